@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QWidget;
+
+// A push button made of a face (a caption label or a picture) that jumps to its pressed
+// place while a mouse button is held and back to its rest place on release, and an optional
+// transparent click area laid over the face that receives the mouse. Places are in twips.
+class LabelButton : public QObject
+{
+    Q_OBJECT
+public:
+    LabelButton(QWidget *face, QPoint pressedTwips, QPoint restTwips,
+                QWidget *clickArea = nullptr);
+
+    QWidget *face() const { return m_face; }
+    QWidget *clickArea() const { return m_area; }
+    QPoint restPlace() const { return m_rest; }
+    QPoint pressedPlace() const { return m_pressed; }
+    bool isPressed() const { return m_isPressed; }
+
+    // Buttons whose press moves the face (all by default); a press of another button is only
+    // reported through pressed().
+    void setMovingButtons(Qt::MouseButtons buttons) { m_movingButtons = buttons; }
+    // A button without a pressed look.
+    void setPressable(bool pressable) { m_pressable = pressable; }
+
+Q_SIGNALS:
+    void pressed(Qt::MouseButton button);
+    void released(Qt::MouseButton button);
+    // The left button released over the click area.
+    void clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void moveFace(bool pressed);
+
+    QWidget *m_face;
+    QWidget *m_area;
+    QPoint m_pressed;
+    QPoint m_rest;
+    Qt::MouseButtons m_movingButtons = Qt::AllButtons;
+    bool m_pressable = true;
+    bool m_isPressed = false;
+};

@@ -1,0 +1,58 @@
+#include "windowchrome.h"
+
+#include "svgimage.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+
+namespace WindowChrome {
+
+void makeFrameless(QWidget *window, const QString &taskbarTitle, int widthTwips,
+                   int heightTwips)
+{
+    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window->setWindowTitle(taskbarTitle);
+    window->setFixedSize(Twips::size(widthTwips, heightTwips));
+}
+
+static QRect screenArea(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QRect area = screenArea(window);
+    window->move(area.left() + (area.width() - window->width()) / 2,
+                 area.top() + (area.height() - window->height()) / 2);
+}
+
+void centreAcross(QWidget *window, int topTwips)
+{
+    const QRect area = screenArea(window);
+    window->move(area.left() + (area.width() - window->width()) / 2,
+                 area.top() + Twips::toPixels(topTwips));
+}
+
+SvgImage *addBackgroundPicture(QWidget *widget, const QString &picture)
+{
+    auto *background = new SvgImage(picture, widget);
+    background->setObjectName(QStringLiteral("background"));
+    background->setGeometry(widget->rect());
+    background->lower();
+    return background;
+}
+
+void sendHelpKey(QWidget *window)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(window, &release);
+}
+
+} // namespace WindowChrome

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class SvgImage;
+
+// The frame conventions every window of both programs shares.
+namespace WindowChrome {
+
+// A window without the system's caption bar, of a fixed inner size in twips, with a title for
+// the desktop's task bar (which draws no caption bar).
+void makeFrameless(QWidget *window, const QString &taskbarTitle, int widthTwips,
+                   int heightTwips);
+
+// left = (screen width - inner width) / 2, top = (screen height - inner height) / 2.
+void centreOnScreen(QWidget *window);
+// Centred across; the top stays at topTwips.
+void centreAcross(QWidget *window, int topTwips);
+
+// A background picture filling the widget, below all its other children. It is the widget
+// that receives mouse presses on the window's background.
+SvgImage *addBackgroundPicture(QWidget *widget, const QString &picture);
+
+// One F1 key press delivered to the window, exactly as if the user had pressed F1.
+void sendHelpKey(QWidget *window);
+
+} // namespace WindowChrome

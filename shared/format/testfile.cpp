@@ -1,0 +1,262 @@
+#include "testfile.h"
+
+#include "cp1252.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace {
+
+// The scramble offset. It is part of the file format, not a secret: every program that reads
+// or writes test files must use the same value.
+constexpr int ScrambleOffset = 7;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TestFile", text);
+}
+
+} // namespace
+
+TestRecord ReadTestRecord(QIODevice &file, int r, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    if (r < 1)
+        return TestRecord();
+    const qint64 offset = qint64(r - 1) * TestFormat::RecordSize;
+    char buffer[TestFormat::RecordSize];
+    qint64 got = 0;
+    if (offset < file.size() && file.seek(offset)) {
+        got = file.read(buffer, TestFormat::RecordSize);
+        if (got < 0) {
+            if (ok)
+                *ok = false;
+            got = 0;
+        }
+    } else if (!file.isReadable() && ok) {
+        *ok = false;
+    }
+    return TestRecord::fromBytes(buffer, got);
+}
+
+bool WriteTestRecord(QIODevice &file, int r, const TestRecord &record)
+{
+    if (r < 1)
+        return false;
+    const qint64 offset = qint64(r - 1) * TestFormat::RecordSize;
+    if (!file.seek(offset))
+        return false;
+    return file.write(record.toBytes()) == TestFormat::RecordSize;
+}
+
+bool HasSignature(const TestRecord &header)
+{
+    const auto &field = header.slots[2].text;
+    constexpr size_t n = sizeof(TestFormat::Signature) - 1;
+    for (size_t at = 0; at + n <= field.size(); ++at) {
+        if (std::memcmp(field.data() + at, TestFormat::Signature, n) == 0)
+            return true;
+    }
+    return false;
+}
+
+QByteArray ScramblePassword(const QByteArray &password)
+{
+    // Codes wrap around within one byte, so that a character too small to shift (only a
+    // control character can be) still comes back unchanged from UnscramblePassword.
+    QByteArray work = password.left(TestFormat::PasswordBoxLength);
+    work.append(QByteArray(TestFormat::PasswordBoxLength - work.size(), ' '));
+    QByteArray out(TestFormat::StoredPasswordLength, '\0');
+    for (int p = 1; p <= TestFormat::StoredPasswordLength; ++p) {
+        const auto c = static_cast<unsigned char>(work.at(p - 1));
+        out[p - 1] = char((c - p - ScrambleOffset) & 0xFF);
+    }
+    return out;
+}
+
+QByteArray UnscramblePassword(const QByteArray &stored)
+{
+    QByteArray work = stored.left(TestFormat::PasswordBoxLength);
+    work.append(QByteArray(TestFormat::PasswordBoxLength - work.size(), ' '));
+    QByteArray out(TestFormat::StoredPasswordLength, '\0');
+    for (int p = 1; p <= TestFormat::StoredPasswordLength; ++p) {
+        const auto c = static_cast<unsigned char>(work.at(p - 1));
+        out[p - 1] = char((c + p + ScrambleOffset) & 0xFF);
+    }
+    return out;
+}
+
+QString StoredPassword(const TestRecord &header)
+{
+    const QByteArray stored(header.slots[0].text.data(), TestFormat::PasswordBoxLength);
+    return trimBlanks(Cp1252::decode(UnscramblePassword(stored)));
+}
+
+bool PasswordMatches(const TestRecord &header, const QString &typed)
+{
+    const QByteArray stored(header.slots[0].text.data(), TestFormat::PasswordBoxLength);
+    const QByteArray expected = UnscramblePassword(stored);
+    // What storing keeps of the typed text: its first nine characters, blank-padded.
+    const QByteArray kept = UnscramblePassword(ScramblePassword(Cp1252::encode(typed)));
+    return kept == expected;
+}
+
+bool OpenTestFileForReading(QFile &file, QString *error)
+{
+    const QFileInfo info(file.fileName());
+    if (!info.exists()) {
+        if (error)
+            *error = tr("The file does not exist.");
+        return false;
+    }
+    if (info.isDir()) {
+        if (error)
+            *error = tr("It is a folder, not a file.");
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QVector<TestRecord> ReadQuestionRecords(QIODevice &file, int count, bool *ok)
+{
+    QVector<TestRecord> questions;
+    if (ok)
+        *ok = true;
+    if (count <= 0)
+        return questions;
+    questions.reserve(count);
+    for (int r = 2; r <= count + 1; ++r) {
+        bool readOk = true;
+        questions.append(ReadTestRecord(file, r, &readOk));
+        if (!readOk && ok)
+            *ok = false;
+    }
+    return questions;
+}
+
+bool ReadTestFile(const QString &path, TestFileContents *contents, QString *error)
+{
+    QFile file(path);
+    if (!OpenTestFileForReading(file, error))
+        return false;
+    bool ok = true;
+    const TestRecord header = ReadTestRecord(file, 1, &ok);
+    if (!ok) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!HasSignature(header)) {
+        if (error)
+            *error = tr("This file is not a Test File");
+        return false;
+    }
+    if (header.number < 0 || header.number > TestFormat::MaxQuestions) {
+        if (error)
+            *error = tr("The file claims %1 questions; a test holds 0 to %2.")
+                         .arg(header.number)
+                         .arg(TestFormat::MaxQuestions);
+        return false;
+    }
+    QVector<TestRecord> questions = ReadQuestionRecords(file, header.number, &ok);
+    if (!ok) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (contents) {
+        contents->header = header;
+        contents->questions = std::move(questions);
+    }
+    return true;
+}
+
+int SumOfPositivePoints(const QVector<TestRecord> &questions, int count)
+{
+    int sum = 0;
+    const int n = qMin(count, int(questions.size()));
+    for (int q = 0; q < n; ++q) {
+        for (int i = 0; i < TestFormat::AnswerCount; ++i) {
+            if (questions[q].slots[i].points > 0)
+                sum += questions[q].slots[i].points;
+        }
+    }
+    return sum;
+}
+
+QString CheckTestLimits(int count, int totalPoints)
+{
+    if (count > TestFormat::MaxQuestions)
+        return tr("The test has %1 questions; a test file holds at most %2.")
+            .arg(count)
+            .arg(TestFormat::MaxQuestions);
+    if (count < 0)
+        return tr("The question count %1 is not valid.").arg(count);
+    if (totalPoints > TestFormat::MaxTotalPoints)
+        return tr("The test is worth %1 points; a test file holds at most %2.")
+            .arg(totalPoints)
+            .arg(TestFormat::MaxTotalPoints);
+    return QString();
+}
+
+TestRecord MakeHeaderRecord(qint16 count, const QString &notes, const QString &password,
+                            qint16 totalPoints, const QString &title)
+{
+    TestRecord header;
+    header.number = count;
+    header.setText(notes);
+    const QByteArray scrambled = ScramblePassword(Cp1252::encode(password));
+    auto &passwordField = header.slots[0].text;
+    std::memset(passwordField.data(), ' ', passwordField.size());
+    std::memcpy(passwordField.data(), scrambled.constData(), size_t(scrambled.size()));
+    header.slots[0].points = totalPoints;
+    header.slots[1].setText(title);
+    header.slots[2].setText(QString::fromLatin1(TestFormat::Signature));
+    return header;
+}
+
+bool WriteTestFile(const QString &path, qint16 count, const QString &notes,
+                   const QString &password, qint16 totalPoints, const QString &title,
+                   const QVector<TestRecord> &questions, QString *error)
+{
+    const QString limits = CheckTestLimits(count, totalPoints);
+    if (!limits.isEmpty() || count > questions.size()) {
+        if (error)
+            *error = limits.isEmpty() ? tr("Fewer questions were given than counted.") : limits;
+        return false;
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QByteArray bytes;
+    bytes.reserve((count + 1) * TestFormat::RecordSize);
+    bytes.append(MakeHeaderRecord(count, notes, password, totalPoints, title).toBytes());
+    for (int i = 0; i < count; ++i)
+        bytes.append(questions[i].toBytes());
+    if (file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "testrecord.h"
+
+#include <QIODevice>
+#include <QString>
+#include <QVector>
+
+class QFile;
+
+// Record access on an open test file. Record numbers start at 1; record r starts at byte
+// (r - 1) * 1170. Reading past the end of the file (or before its start, as only a damaged
+// file can make a reader ask) yields zero bytes and is not an error; *ok reports a device
+// that could not be read at all.
+TestRecord ReadTestRecord(QIODevice &file, int r, bool *ok = nullptr);
+// Writes record r, extending the file when r lies past its end.
+bool WriteTestRecord(QIODevice &file, int r, const TestRecord &record);
+
+// A header is a test file's when the signature text occurs anywhere in the 150 bytes of its
+// third slot, compared byte by byte with letter case significant.
+bool HasSignature(const TestRecord &header);
+
+// The stored form of a password: the first nine bytes of the password padded with blanks to
+// ten, each shifted down by its position and the scramble offset.
+QByteArray ScramblePassword(const QByteArray &password);
+// The nine characters a stored password field gives back (the first ten bytes of the field
+// are taken as stored).
+QByteArray UnscramblePassword(const QByteArray &stored);
+// The password a header holds, as the composer shows it: unscrambled and trimmed of blanks.
+QString StoredPassword(const TestRecord &header);
+// True when typed is a password that the header's stored form was made from: only the first
+// nine characters and no trailing blanks survive storing, so those are what is compared.
+bool PasswordMatches(const TestRecord &header, const QString &typed);
+
+// Opens a test file for reading; a folder, a missing or an unreadable file gives false with
+// the reason in *error.
+bool OpenTestFileForReading(QFile &file, QString *error);
+
+// Records 2 to count + 1, as the composer loads them.
+QVector<TestRecord> ReadQuestionRecords(QIODevice &file, int count, bool *ok = nullptr);
+
+// The whole test as the composer opens it: the header (which must pass the signature test
+// and count 0 to 253 questions) and its question records. On failure *error says why.
+struct TestFileContents
+{
+    TestRecord header;
+    QVector<TestRecord> questions;
+};
+bool ReadTestFile(const QString &path, TestFileContents *contents, QString *error);
+
+// The sum of all positive answer points (answers a to e) of the first count questions.
+int SumOfPositivePoints(const QVector<TestRecord> &questions, int count);
+// Empty when a test of count questions worth totalPoints fits a test file; otherwise the
+// reason, for a message.
+QString CheckTestLimits(int count, int totalPoints);
+
+// Writes a whole test file: a complete new file next to the old one, which then takes the
+// old one's place. Nothing follows the last question record; when anything fails, the
+// previous file is left as it was and *error holds the reason.
+bool WriteTestFile(const QString &path, qint16 count, const QString &notes,
+                   const QString &password, qint16 totalPoints, const QString &title,
+                   const QVector<TestRecord> &questions, QString *error = nullptr);
+
+// The header record WriteTestFile writes.
+TestRecord MakeHeaderRecord(qint16 count, const QString &notes, const QString &password,
+                            qint16 totalPoints, const QString &title);

@@ -1,0 +1,103 @@
+#include "testrecord.h"
+
+#include "cp1252.h"
+
+#include <cstring>
+
+namespace {
+
+void putInt16(char *at, qint16 value)
+{
+    const auto u = static_cast<quint16>(value);
+    at[0] = char(u & 0xFF);
+    at[1] = char(u >> 8);
+}
+
+qint16 getInt16(const char *at)
+{
+    const auto lo = static_cast<unsigned char>(at[0]);
+    const auto hi = static_cast<unsigned char>(at[1]);
+    return static_cast<qint16>(static_cast<quint16>(lo | (hi << 8)));
+}
+
+} // namespace
+
+QString fieldText(const char *field, int width)
+{
+    const auto end = static_cast<const char *>(std::memchr(field, 0, size_t(width)));
+    const int length = end ? int(end - field) : width;
+    QString text = Cp1252::decode(field, length);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+void setFieldText(char *field, int width, const QString &text)
+{
+    QString stored = text;
+    stored.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    stored.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    const QByteArray bytes = Cp1252::encode(stored);
+    const int n = qMin(int(bytes.size()), width);
+    std::memcpy(field, bytes.constData(), size_t(n));
+    std::memset(field + n, ' ', size_t(width - n));
+}
+
+int storedLength(const QString &text)
+{
+    QString normalised = text;
+    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return int(normalised.size() + normalised.count(QLatin1Char('\n')));
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QByteArray TestRecord::toBytes() const
+{
+    using namespace TestFormat;
+    QByteArray bytes(RecordSize, '\0');
+    char *data = bytes.data();
+    putInt16(data + NumberOffset, number);
+    std::memcpy(data + TextOffset, text.data(), text.size());
+    for (int i = 0; i < SlotCount; ++i) {
+        std::memcpy(data + slotTextOffset(i), slots[i].text.data(), slots[i].text.size());
+        putInt16(data + slotPointsOffset(i), slots[i].points);
+    }
+    return bytes;
+}
+
+TestRecord TestRecord::fromBytes(const char *data, qsizetype size)
+{
+    using namespace TestFormat;
+    char full[RecordSize] = {};
+    if (data && size > 0)
+        std::memcpy(full, data, size_t(qMin<qsizetype>(size, RecordSize)));
+
+    TestRecord record;
+    record.number = getInt16(full + NumberOffset);
+    std::memcpy(record.text.data(), full + TextOffset, record.text.size());
+    for (int i = 0; i < SlotCount; ++i) {
+        std::memcpy(record.slots[i].text.data(), full + slotTextOffset(i),
+                    record.slots[i].text.size());
+        record.slots[i].points = getInt16(full + slotPointsOffset(i));
+    }
+    return record;
+}
+
+TestHeader TestHeader::from(const TestRecord &header)
+{
+    TestHeader h;
+    h.count = header.number;
+    h.totalPoints = header.slots[0].points;
+    h.title = trimBlanks(header.slots[1].textValue());
+    h.notes = trimBlanks(header.textValue());
+    return h;
+}

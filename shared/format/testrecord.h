@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+// The fixed-size record that a test file is made of: record 1 is the header, records 2 to
+// N + 1 hold the questions. Texts are kept as the raw bytes of their fields, so that the
+// difference between a never-filled field (zero bytes) and an empty text (blanks) survives
+// a round trip.
+namespace TestFormat {
+constexpr int RecordSize = 1170;
+constexpr int QuestionWidth = 256;
+constexpr int AnswerWidth = 150;
+constexpr int SlotCount = 6;
+constexpr int AnswerCount = 5;
+constexpr int MaxQuestions = 253;
+constexpr int MaxTotalPoints = 32767;
+constexpr int MinPoints = -99;
+constexpr int MaxPoints = 100;
+constexpr int TitleBoxLength = 100;
+constexpr int PasswordBoxLength = 10;
+constexpr int StoredPasswordLength = 9;
+constexpr const char Signature[] = "Orbel&Tavin QuizCraft";
+
+// Field offsets within a record.
+constexpr int NumberOffset = 0;
+constexpr int TextOffset = 2;
+constexpr int slotTextOffset(int i) { return 258 + 152 * i; }
+constexpr int slotPointsOffset(int i) { return 408 + 152 * i; }
+static_assert(2 + QuestionWidth + SlotCount * (AnswerWidth + 2) == RecordSize);
+} // namespace TestFormat
+
+// A field's text: its bytes up to the first zero byte, decoded from Windows-1252, with each
+// stored CR LF turned into "\n".
+QString fieldText(const char *field, int width);
+// Stores text blank-padded and cut to the field's width; "\n" is stored as CR LF.
+void setFieldText(char *field, int width, const QString &text);
+// The number of bytes text takes in a field: a line break counts as two.
+int storedLength(const QString &text);
+// Removes blanks (code 32) at both ends; other white space stays.
+QString trimBlanks(const QString &text);
+
+struct AnswerSlot
+{
+    std::array<char, TestFormat::AnswerWidth> text{};
+    qint16 points = 0;
+
+    QString textValue() const { return fieldText(text.data(), TestFormat::AnswerWidth); }
+    void setText(const QString &value) { setFieldText(text.data(), TestFormat::AnswerWidth, value); }
+    // An empty answer holds zero bytes and 0 points: nothing is shown for it.
+    bool isEmptyAnswer() const { return text[0] == 0; }
+    void clear() { *this = AnswerSlot(); }
+
+    bool operator==(const AnswerSlot &other) const
+    {
+        return text == other.text && points == other.points;
+    }
+};
+
+struct TestRecord
+{
+    qint16 number = 0;
+    std::array<char, TestFormat::QuestionWidth> text{};
+    std::array<AnswerSlot, TestFormat::SlotCount> slots{};
+
+    QString textValue() const { return fieldText(text.data(), TestFormat::QuestionWidth); }
+    void setText(const QString &value)
+    {
+        setFieldText(text.data(), TestFormat::QuestionWidth, value);
+    }
+
+    QByteArray toBytes() const;
+    // Bytes beyond size read as zero bytes.
+    static TestRecord fromBytes(const char *data, qsizetype size);
+    static TestRecord fromBytes(const QByteArray &bytes)
+    {
+        return fromBytes(bytes.constData(), bytes.size());
+    }
+
+    bool operator==(const TestRecord &other) const
+    {
+        return number == other.number && text == other.text && slots == other.slots;
+    }
+    bool operator!=(const TestRecord &other) const { return !(*this == other); }
+};
+
+// What the header record tells the readers that show a test: question count, total points,
+// title and notes (both with blanks at both ends removed).
+struct TestHeader
+{
+    qint16 count = 0;
+    qint16 totalPoints = 0;
+    QString title;
+    QString notes;
+
+    static TestHeader from(const TestRecord &header);
+};

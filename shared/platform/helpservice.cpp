@@ -1,0 +1,30 @@
+#include "helpservice.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+
+HelpWindowService::~HelpWindowService()
+{
+    delete m_window;
+}
+
+void HelpWindowService::showHelp(const QString &topic)
+{
+    if (!m_window) {
+        m_window = new QTextBrowser;
+        m_window->setObjectName(QStringLiteral("helpWindow"));
+        m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_window->setOpenExternalLinks(false);
+        m_window->setSearchPaths({QStringLiteral(":/help")});
+        m_window->resize(560, 480);
+    }
+    QString page = QStringLiteral(":/help/%1.html").arg(topic);
+    if (!QFile::exists(page))
+        page = QStringLiteral(":/help/index.html");
+    m_window->setSource(QUrl(QStringLiteral("qrc") + page));
+    m_window->setWindowTitle(m_window->documentTitle());
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
