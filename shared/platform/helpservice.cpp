@@ -20,8 +20,8 @@ void HelpWindowService::showHelp(const QString &topic)
         m_window->resize(560, 480);
     }
     QString page = QStringLiteral(":/help/%1.html").arg(topic);
-    if (!QFile::exists(page))
-        page = QStringLiteral(":/help/index.html");
+    if (topic.isEmpty() || !QFile::exists(page))
+        page = QStringLiteral(":/help/%1.html").arg(m_programTopic);
     m_window->setSource(QUrl(QStringLiteral("qrc") + page));
     m_window->setWindowTitle(m_window->documentTitle());
     m_window->show();

@@ -15,15 +15,21 @@ public:
 };
 
 // The help pages compiled into the programs, shown in a browser window of their own.
-// A topic names a page under :/help/ (without ".html").
+// A topic names a page under :/help/ (without ".html"); an empty or unknown topic shows the
+// program's own first page.
 class HelpWindowService : public HelpService
 {
 public:
+    explicit HelpWindowService(const QString &programTopic)
+        : m_programTopic(programTopic)
+    {
+    }
     ~HelpWindowService() override;
     void showHelp(const QString &topic) override;
     QTextBrowser *window() const { return m_window; }
 
 private:
+    QString m_programTopic;
     QPointer<QTextBrowser> m_window;
 };
 
@@ -37,10 +43,18 @@ private:
     QStringList m_topics;
 };
 
-// Help topics of the dialog's two composer modes and the programs' own pages.
+// The help pages: "exam" and "composer" are the programs' own; the test file dialog's topic 4
+// is "open" and topic 5 "saveas"; a dialog without a topic shows the program's page.
 namespace HelpTopics {
 inline QString forDialogTopic(int topic)
 {
-    return topic == 4 ? QStringLiteral("open") : QStringLiteral("saveas");
+    switch (topic) {
+    case 4:
+        return QStringLiteral("open");
+    case 5:
+        return QStringLiteral("saveas");
+    default:
+        return QString();
+    }
 }
 } // namespace HelpTopics
