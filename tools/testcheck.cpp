@@ -1,0 +1,90 @@
+#include "testcheck.h"
+
+#include "testfile.h"
+
+namespace {
+
+const QString AnswerLetters = QStringLiteral("abcde");
+
+bool pointsInRange(int points)
+{
+    return points >= TestFormat::MinPoints && points <= TestFormat::MaxPoints;
+}
+
+} // namespace
+
+namespace TestCheck {
+
+QStringList problems(QIODevice &file)
+{
+    using namespace TestFormat;
+    QStringList found;
+    const qint64 size = file.size();
+    const TestRecord header = ReadTestRecord(file, 1);
+    const int count = header.number;
+
+    if (size < RecordSize)
+        found << QStringLiteral("the file is %1 bytes long, shorter than one record of %2 bytes")
+                     .arg(size)
+                     .arg(RecordSize);
+    if (!HasSignature(header))
+        found << QStringLiteral("no signature: \"%1\" does not occur in the header's third "
+                                "answer field (bytes 562 to 711)")
+                     .arg(QLatin1String(Signature));
+
+    if (count < 0) {
+        found << QStringLiteral("the header counts %1 questions, a negative number").arg(count);
+    } else {
+        if (count > MaxQuestions)
+            found << QStringLiteral("the header counts %1 questions; a test holds at most %2")
+                         .arg(count)
+                         .arg(MaxQuestions);
+        const qint64 expected = qint64(count + 1) * RecordSize;
+        if (size != expected && size >= RecordSize)
+            found << QStringLiteral("the file is %1 bytes long; a test of %2 questions is "
+                                    "(%2 + 1) x %3 = %4 bytes")
+                         .arg(size)
+                         .arg(count)
+                         .arg(RecordSize)
+                         .arg(expected);
+    }
+
+    // Only the question records the file holds, at least in part, are looked at: a missing
+    // record is already a wrong length, and a damaged count must not make the check read
+    // tens of thousands of records of nothing.
+    const qint64 present = size > RecordSize ? (size - 1) / RecordSize : 0;
+    const int checked = int(qBound<qint64>(0, qMin<qint64>(count, present), qint64(0x7FFF)));
+    QVector<TestRecord> questions;
+    questions.reserve(checked);
+    for (int q = 1; q <= checked; ++q) {
+        const TestRecord record = ReadTestRecord(file, q + 1);
+        questions.append(record);
+        if (record.number != q)
+            found << QStringLiteral("question %1 (record %2) holds the number %3, not %1")
+                         .arg(q)
+                         .arg(q + 1)
+                         .arg(record.number);
+        for (int i = 0; i < AnswerCount; ++i) {
+            const int points = record.slots[i].points;
+            if (!pointsInRange(points))
+                found << QStringLiteral("question %1, answer %2: %3 points, outside %4..%5")
+                             .arg(q)
+                             .arg(AnswerLetters.at(i))
+                             .arg(points)
+                             .arg(MinPoints)
+                             .arg(MaxPoints);
+        }
+    }
+
+    if (count >= 0) {
+        const int sum = SumOfPositivePoints(questions, checked);
+        if (header.slots[0].points != sum)
+            found << QStringLiteral("the header's total points are %1, but the positive points "
+                                    "of the answers add up to %2")
+                         .arg(header.slots[0].points)
+                         .arg(sum);
+    }
+    return found;
+}
+
+} // namespace TestCheck

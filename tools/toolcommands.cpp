@@ -1,0 +1,218 @@
+#include "toolcommands.h"
+
+#include "testcheck.h"
+#include "testfile.h"
+#include "testjson.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+namespace {
+
+const QString Program = QStringLiteral("quizzano");
+
+// The header of a test file, or a message on err and false.
+bool readHeader(const QString &path, TestRecord *header, QTextStream &err)
+{
+    QFile file(path);
+    QString error;
+    if (!OpenTestFileForReading(file, &error)) {
+        err << QStringLiteral("%1: cannot open %2: %3\n").arg(Program, path, error);
+        return false;
+    }
+    bool ok = true;
+    *header = ReadTestRecord(file, 1, &ok);
+    if (!ok) {
+        err << QStringLiteral("%1: cannot read %2: %3\n").arg(Program, path, file.errorString());
+        return false;
+    }
+    if (!HasSignature(*header)) {
+        err << QStringLiteral("%1 is not a test file\n").arg(path);
+        return false;
+    }
+    return true;
+}
+
+struct Command
+{
+    QString name;
+    QStringList arguments;
+};
+
+const QList<Command> Commands = {
+    { QStringLiteral("info"), { QStringLiteral("FILE") } },
+    { QStringLiteral("dump"), { QStringLiteral("FILE") } },
+    { QStringLiteral("build"), { QStringLiteral("JSON"), QStringLiteral("OUT.tst") } },
+    { QStringLiteral("check"), { QStringLiteral("FILE") } },
+};
+
+} // namespace
+
+namespace ToolCommands {
+
+QString usage()
+{
+    return QStringLiteral(
+        "Usage: quizzano COMMAND ARGUMENTS\n"
+        "Inspects, checks and builds Quizzano test files (.tst).\n"
+        "\n"
+        "Commands:\n"
+        "  info FILE           the title, question count, total points and notes of a test\n"
+        "  dump FILE           the whole test as JSON (never its password)\n"
+        "  build JSON OUT.tst  writes a test file from JSON shaped as dump prints it, plus\n"
+        "                      \"password\"; \"number\" and \"total_points\" may be left out\n"
+        "  check FILE          lists every problem of a test file\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help          shows this text\n"
+        "  -v, --version       shows the version\n"
+        "\n"
+        "Exit status: 0 done (check: no problem); 1 a file that cannot be used, or problems\n"
+        "found by check; 2 wrong usage, or JSON that a test file cannot hold.\n");
+}
+
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption helpOption({ QStringLiteral("h"), QStringLiteral("help") },
+                                        QStringLiteral("Shows the usage."));
+    const QCommandLineOption versionOption({ QStringLiteral("v"), QStringLiteral("version") },
+                                           QStringLiteral("Shows the version."));
+    parser.addOption(helpOption);
+    parser.addOption(versionOption);
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The sub-command."));
+    // Options after the command belong to nobody; a file name may begin with "-" only after
+    // "--", as usual.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+
+    if (!parser.parse(arguments)) {
+        err << Program << ": " << parser.errorText() << "\n\n" << usage();
+        return Refused;
+    }
+    if (parser.isSet(helpOption)) {
+        out << usage();
+        return Success;
+    }
+    if (parser.isSet(versionOption)) {
+        out << Program << ' ' << QStringLiteral(QUIZZANO_VERSION) << '\n';
+        return Success;
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) {
+        err << Program << ": no command given\n\n" << usage();
+        return Refused;
+    }
+    const QString name = positional.first();
+    const QStringList rest = positional.mid(1);
+    for (const Command &command : Commands) {
+        if (command.name != name)
+            continue;
+        if (rest.size() != command.arguments.size()) {
+            err << QStringLiteral("%1: \"%2\" takes %3, usage: %1 %2 %4\n\n")
+                       .arg(Program, name,
+                            command.arguments.size() == 1 ? QStringLiteral("one argument")
+                                                          : QStringLiteral("two arguments"),
+                            command.arguments.join(' '))
+                << usage();
+            return Refused;
+        }
+        if (name == QLatin1String("info"))
+            return info(rest.at(0), out, err);
+        if (name == QLatin1String("dump"))
+            return dump(rest.at(0), out, err);
+        if (name == QLatin1String("build"))
+            return build(rest.at(0), rest.at(1), out, err);
+        return check(rest.at(0), out, err);
+    }
+    err << QStringLiteral("%1: unknown command \"%2\"\n\n").arg(Program, name) << usage();
+    return Refused;
+}
+
+int info(const QString &path, QTextStream &out, QTextStream &err)
+{
+    TestRecord header;
+    if (!readHeader(path, &header, err))
+        return FileProblem;
+    const TestHeader h = TestHeader::from(header);
+    out << "Title: " << h.title << '\n'
+        << "Questions: " << h.count << '\n'
+        << "Total points: " << h.totalPoints << '\n'
+        << "Notes: " << h.notes << '\n';
+    return Success;
+}
+
+int dump(const QString &path, QTextStream &out, QTextStream &err)
+{
+    TestRecord header;
+    if (!readHeader(path, &header, err))
+        return FileProblem;
+    TestFileContents contents;
+    QString error;
+    if (!ReadTestFile(path, &contents, &error)) {
+        err << QStringLiteral("%1: %2: %3\n").arg(Program, path, error);
+        return FileProblem;
+    }
+    const QJsonObject json = TestJson::toJson(contents.header, contents.questions);
+    out << QString::fromUtf8(TestJson::toJsonText(json));
+    return Success;
+}
+
+int build(const QString &jsonPath, const QString &outPath, QTextStream &out, QTextStream &err)
+{
+    Q_UNUSED(out);
+    QFile input(jsonPath);
+    if (!input.open(QIODevice::ReadOnly)) {
+        err << QStringLiteral("%1: cannot read %2: %3\n")
+                   .arg(Program, jsonPath, input.errorString());
+        return FileProblem;
+    }
+    const QByteArray json = input.readAll();
+    if (input.error() != QFileDevice::NoError) {
+        err << QStringLiteral("%1: cannot read %2: %3\n")
+                   .arg(Program, jsonPath, input.errorString());
+        return FileProblem;
+    }
+
+    QStringList problems;
+    const TestJson::BuiltTest test = TestJson::fromJson(json, &problems);
+    if (!problems.isEmpty()) {
+        err << QStringLiteral("%1: %2 cannot become a test file, nothing was written:\n")
+                   .arg(Program, jsonPath);
+        for (const QString &problem : problems)
+            err << "  " << problem << '\n';
+        return Refused;
+    }
+
+    QString error;
+    if (!WriteTestFile(outPath, qint16(test.questions.size()), test.notes, test.password,
+                       test.totalPoints, test.title, test.questions, &error)) {
+        err << QStringLiteral("%1: cannot write %2: %3\n").arg(Program, outPath, error);
+        return FileProblem;
+    }
+    return Success;
+}
+
+int check(const QString &path, QTextStream &out, QTextStream &err)
+{
+    QFile file(path);
+    QString error;
+    if (!OpenTestFileForReading(file, &error)) {
+        err << QStringLiteral("%1: cannot open %2: %3\n").arg(Program, path, error);
+        return FileProblem;
+    }
+    const QStringList problems = TestCheck::problems(file);
+    if (file.error() != QFileDevice::NoError) {
+        err << QStringLiteral("%1: cannot read %2: %3\n").arg(Program, path, file.errorString());
+        return FileProblem;
+    }
+    if (problems.isEmpty()) {
+        out << path << ": no problems found\n";
+        return Success;
+    }
+    for (const QString &problem : problems)
+        out << path << ": " << problem << '\n';
+    return FileProblem;
+}
+
+} // namespace ToolCommands
