@@ -10,8 +10,8 @@
 #include <cmath>
 
 // Checks the pictures as the windows use them: each one is compiled in, fills the control that
-// shows it without being stretched, uses only what Qt's SVG renderer draws, and keeps its
-// contrast against the colours it is drawn on.
+// shows it without being stretched and without reaching past it, uses only what Qt's SVG
+// renderer draws, and keeps its contrast against the colours it is drawn on.
 class TestArtwork : public QObject
 {
     Q_OBJECT
@@ -150,6 +150,23 @@ void TestArtwork::pictures()
         for (int x = 0; x < image.width(); ++x)
             painted += qAlpha(image.pixel(x, y)) > 0;
     QVERIFY2(painted > image.width() * image.height() / 10, "the picture is nearly empty");
+
+    // The renderer does not clip to the view box: a shape reaching past it would be painted
+    // over the neighbouring controls by a window that draws the picture itself.
+    const int margin = 8;
+    QImage framed(size + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    framed.fill(Qt::transparent);
+    {
+        QPainter painter(&framed);
+        renderer.render(&painter, QRectF(QPointF(margin, margin), QSizeF(size)));
+    }
+    const QRect inside(QPoint(margin, margin), size);
+    for (int y = 0; y < framed.height(); ++y)
+        for (int x = 0; x < framed.width(); ++x)
+            if (!inside.contains(x, y) && qAlpha(framed.pixel(x, y)) > 0)
+                QFAIL(qPrintable(QStringLiteral("painted outside its box at %1,%2")
+                                     .arg(x - margin)
+                                     .arg(y - margin)));
 }
 
 void TestArtwork::examPageKeepsTextReadable()
