@@ -1,0 +1,255 @@
+#include "resultspanel.h"
+
+#include "dragstate.h"
+#include "labelbutton.h"
+#include "ruleline.h"
+#include "svgimage.h"
+#include "twips.h"
+#include "windowchrome.h"
+
+#include <QLabel>
+#include <QTextLayout>
+
+namespace {
+
+constexpr int PanelWidth = 6915;
+constexpr int PanelHeight = 5295;
+constexpr int MarkSize = 480;
+constexpr int WrongMarkSize = 420;
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int left, int top)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(Twips::point(left, top));
+    label->adjustSize();
+    return label;
+}
+
+SvgImage *makeImage(QWidget *parent, const char *name, int left, int top, int size)
+{
+    auto *image = new SvgImage(parent);
+    image->setObjectName(QLatin1String(name));
+    image->setGeometry(Twips::rect(left, top, size, size));
+    return image;
+}
+
+QLabel *makeClickArea(QWidget *parent, const char *name, const QString &accessibleName, int left,
+                      int top, int width, int height)
+{
+    auto *area = new QLabel(parent);
+    area->setObjectName(QLatin1String(name));
+    area->setAccessibleName(accessibleName);
+    area->setGeometry(Twips::rect(left, top, width, height));
+    return area;
+}
+
+void makeRule(QWidget *parent, const char *name, int left, int right, int y)
+{
+    auto *line = new RuleLine(Qt::Horizontal, Qt::white, Qt::SolidLine, parent);
+    line->setObjectName(QLatin1String(name));
+    line->setGeometry(Twips::rect(left, y, right - left, 15));
+}
+
+} // namespace
+
+ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picResults"));
+    setGeometry(Twips::rect(0, 0, PanelWidth, PanelHeight));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0x00, 0x00, 0x40));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+
+    m_background = WindowChrome::addBackgroundPicture(this, backgroundPicture);
+    new DragHandle(m_background);
+
+    // The caption buttons sit where the window's own do, so the panel's cover them exactly.
+    pImgHlp = makeImage(this, "pImgHlp", 5820, 60, 160);
+    pImgHlp->resize(Twips::size(130, 160));
+    pImgMin = makeImage(this, "pImgMin", 6180, 75, 160);
+    pImgExit = makeImage(this, "pImgExit", 6690, 80, 160);
+    lblPCHlp = makeClickArea(this, "lblPCHlp", tr("Help (not available here)"), 5820, 60, 130, 160);
+    lblPCMinF = makeClickArea(this, "lblPCMinF", tr("Minimise"), 6180, 60, 160, 160);
+    lblPCClose = makeClickArea(this, "lblPCClose", tr("Exit"), 6685, 60, 160, 160);
+    lblPCMinF->setCursor(Qt::PointingHandCursor);
+    lblPCClose->setCursor(Qt::PointingHandCursor);
+    m_minimise = new LabelButton(pImgMin, QPoint(6165, 90), QPoint(6180, 75), lblPCMinF);
+    m_exit = new LabelButton(pImgExit, QPoint(6675, 95), QPoint(6690, 80), lblPCClose);
+
+    QFont bold = font();
+    bold.setBold(true);
+    plblHey = makeLabel(this, "plblHey", tr("Hey "), 960, 135);
+    plblUName = makeLabel(this, "plblUName", QString(), 1320, 120);
+    plblText1 = makeLabel(this, "plblText1", tr("You've just finished "), 960, 360);
+    plblTsTitle = makeLabel(this, "plblTsTitle", QString(), 2460, 360);
+    plblText2 = makeLabel(this, "plblText2", tr("And here are your ..."), 960, 600);
+    plblUName->setFont(bold);
+    plblTsTitle->setFont(bold);
+
+    QFont heading = font();
+    heading.setPointSize(24);
+    heading.setBold(true);
+    plblShadow = makeLabel(this, "plblShadow", tr("Results"), 1005, 915);
+    plblTBar = makeLabel(this, "plblTBar", tr("Results"), 1035, 885);
+    for (QLabel *label : { plblShadow, plblTBar }) {
+        label->setFont(heading);
+        label->adjustSize();
+    }
+    plblShadow->setStyleSheet(QStringLiteral("color: #8080FF;"));
+
+    makeRule(this, "pLine1", 120, 900, 1200);
+    makeRule(this, "pLine2", 120, 900, 1260);
+    makeRule(this, "pLine3", 2880, 6780, 1200);
+    makeRule(this, "pLine4", 2880, 6780, 1260);
+
+    QFont totals = font();
+    totals.setPointSize(9);
+    QFont totalsBold = totals;
+    totalsBold.setBold(true);
+    struct Row
+    {
+        QLabel **caption;
+        const char *captionName;
+        const char *text;
+        QLabel **value;
+        const char *valueName;
+    };
+    const Row rows[] = {
+        { &plblTnum, "plblTnum", QT_TR_NOOP("Total Number of Questions:"), &plblQNumb,
+          "plblQNumb" },
+        { &plblTGP, "plblTGP", QT_TR_NOOP("The Greatest Possible Points:"), &plblMaxP, "plblMaxP" },
+        { &plblTSco, "plblTSco", QT_TR_NOOP("You Scored:"), &plblScores, "plblScores" },
+        { &plblCalc, "plblCalc", QT_TR_NOOP("Calculated by Percent:"), &plblPercent,
+          "plblPercent" },
+        { &plblCorrect, "plblCorrect", QT_TR_NOOP("Correct Answers:"), &plblCorrA, "plblCorrA" },
+        { &plblInC, "plblInC", QT_TR_NOOP("Incorrect Answers:"), &plblInCorrA, "plblInCorrA" },
+    };
+    int top = 1620;
+    for (const Row &row : rows) {
+        *row.caption = makeLabel(this, row.captionName, tr(row.text), 1380, top);
+        (*row.caption)->setFont(totals);
+        (*row.caption)->adjustSize();
+        *row.value = makeLabel(this, row.valueName, QString(), 3840, top);
+        (*row.value)->setFont(totalsBold);
+        top += 300;
+    }
+
+    makeRule(this, "pLine5", 120, 6780, 3540);
+    makeRule(this, "pLine6", 120, 6780, 3600);
+
+    plblNote = makeLabel(this, "plblNote",
+                         tr("* Note:      Use the Back and Next buttons to review the questions "
+                            "and answers."),
+                         180, 3840);
+    plblLegend
+        = makeLabel(this, "plblLegend",
+                    tr("* Legend:  The circled answers are those you've chosen."), 180, 4200);
+    plblLegend2 = makeLabel(this, "plblLegend2",
+                            tr("The answers marked with         are correct and these marked "
+                               "with        aren't."),
+                            995, 4500);
+    plblLegend3 = makeLabel(this, "plblLegend3",
+                            tr("If you notice an answer which isn't circled but marked with    "
+                               "     don't wonder - this is an answer which you've not chosen "
+                               "but you had to."),
+                            995, 4860);
+    // The long line wraps within the panel rather than running off its edge.
+    plblLegend3->setWordWrap(true);
+    plblLegend3->setFixedWidth(Twips::toPixels(6780 - 995));
+    plblLegend3->adjustSize();
+
+    pImgV1 = makeImage(this, "pImgV1", 2700, 4260, MarkSize);
+    pImgW = makeImage(this, "pImgW", 5640, 4320, WrongMarkSize);
+    pImgV2 = makeImage(this, "pImgV2", 5040, 4560, MarkSize);
+
+    // Everything on the panel is white text on the dark page, the shadow aside.
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label != plblShadow)
+            label->setStyleSheet(QStringLiteral("color: white;"));
+    }
+    plblShadow->lower();
+    m_background->lower();
+    hide();
+}
+
+void ResultsPanel::setMarkPictures(const QString &proper, const QString &wrong)
+{
+    pImgV1->setPicture(proper);
+    pImgV2->setPicture(proper);
+    pImgW->setPicture(wrong);
+}
+
+void ResultsPanel::setCaptionPictures(const QString &help, const QString &minimise,
+                                      const QString &exit)
+{
+    pImgHlp->setPicture(help);
+    pImgMin->setPicture(minimise);
+    pImgExit->setPicture(exit);
+}
+
+void ResultsPanel::fill(const Figures &figures)
+{
+    plblUName->setText(figures.userName);
+    plblTsTitle->setText(figures.title);
+    plblQNumb->setText(QString::number(figures.questionCount));
+    plblMaxP->setText(QString::number(figures.greatestPoints));
+    plblScores->setText(QString::number(figures.result.score));
+    plblPercent->setText(PercentText(figures.result.score, figures.greatestPoints));
+    plblCorrA->setText(QString::number(figures.result.correct));
+    plblInCorrA->setText(QString::number(figures.result.incorrect));
+    for (QLabel *label : { plblUName, plblTsTitle, plblQNumb, plblMaxP, plblScores, plblPercent,
+                           plblCorrA, plblInCorrA })
+        label->adjustSize();
+    // A long user name pushes nothing: the title line starts further right on its own.
+    placeLegendMarks();
+}
+
+void ResultsPanel::showEvent(QShowEvent *event)
+{
+    placeLegendMarks();
+    QWidget::showEvent(event);
+}
+
+void ResultsPanel::placeLegendMarks()
+{
+    // The marks stand in the blank gaps of the legend's lines, wherever the font and the
+    // line breaks put those gaps.
+    const auto centreInGap = [](QLabel *label, SvgImage *mark, int gapIndex, int gapBlanks) {
+        const QString text = label->text();
+        QTextLayout layout(text, label->font());
+        QTextOption option;
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        const QRect area = label->contentsRect();
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        const QTextLine line = layout.lineForTextPosition(gapIndex);
+        if (!line.isValid())
+            return;
+        const qreal gapStart = line.cursorToX(gapIndex);
+        const qreal gapEnd
+            = line.cursorToX(qMin(gapIndex + gapBlanks, line.textStart() + line.textLength()));
+        // Wrapped text is drawn from the top of the label; a single line is centred in it.
+        const qreal textTop = label->wordWrap() ? 0 : (area.height() - y) / 2;
+        const int left = label->x() + area.left() + qRound((gapStart + gapEnd - mark->width()) / 2);
+        const int top = label->y() + area.top()
+            + qRound(textTop + line.y() + (line.height() - mark->height()) / 2);
+        mark->move(left, top);
+    };
+    const auto gapAfter = [](QLabel *label, const QString &before) {
+        return int(label->text().indexOf(before) + before.size());
+    };
+    centreInGap(plblLegend2, pImgV1,
+                gapAfter(plblLegend2, QStringLiteral("The answers marked with")), 9);
+    centreInGap(plblLegend2, pImgW, gapAfter(plblLegend2, QStringLiteral("these marked with")), 8);
+    centreInGap(plblLegend3, pImgV2, gapAfter(plblLegend3, QStringLiteral("but marked with")), 9);
+}

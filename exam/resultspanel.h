@@ -1,0 +1,79 @@
+#pragma once
+
+#include "scoring.h"
+
+#include <QWidget>
+
+class LabelButton;
+class QLabel;
+class SvgImage;
+
+// picResults: the results page laid over the exam window once the candidate has stepped past
+// the last question. It shows the score and the counts and explains the review marks; its
+// background is a drag handle for the window, and its caption buttons minimise and exit.
+class ResultsPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    ResultsPanel(const QString &backgroundPicture, QWidget *parent);
+
+    struct Figures
+    {
+        QString userName;
+        QString title;
+        int questionCount = 0;
+        int greatestPoints = 0;
+        ScoreResult result;
+    };
+    void fill(const Figures &figures);
+
+    // The review marks' pictures, as the window's own mark images have them.
+    void setMarkPictures(const QString &proper, const QString &wrong);
+    void setCaptionPictures(const QString &help, const QString &minimise, const QString &exit);
+
+    LabelButton *minimiseButton() const { return m_minimise; }
+    LabelButton *exitButton() const { return m_exit; }
+
+    SvgImage *pImgHlp;
+    SvgImage *pImgMin;
+    SvgImage *pImgExit;
+    QLabel *lblPCHlp;
+    QLabel *lblPCMinF;
+    QLabel *lblPCClose;
+    QLabel *plblHey;
+    QLabel *plblUName;
+    QLabel *plblText1;
+    QLabel *plblTsTitle;
+    QLabel *plblText2;
+    QLabel *plblTBar;
+    QLabel *plblShadow;
+    QLabel *plblTnum;
+    QLabel *plblQNumb;
+    QLabel *plblTGP;
+    QLabel *plblMaxP;
+    QLabel *plblTSco;
+    QLabel *plblScores;
+    QLabel *plblCalc;
+    QLabel *plblPercent;
+    QLabel *plblCorrect;
+    QLabel *plblCorrA;
+    QLabel *plblInC;
+    QLabel *plblInCorrA;
+    QLabel *plblNote;
+    QLabel *plblLegend;
+    QLabel *plblLegend2;
+    QLabel *plblLegend3;
+    SvgImage *pImgV1;
+    SvgImage *pImgV2;
+    SvgImage *pImgW;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void placeLegendMarks();
+
+    SvgImage *m_background;
+    LabelButton *m_minimise;
+    LabelButton *m_exit;
+};

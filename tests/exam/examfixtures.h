@@ -1,0 +1,261 @@
+#pragma once
+
+// Test files and helpers shared by the exam's window tests.
+
+#include <QTextBrowser> // helpservice.h's accessor needs the complete type
+
+#include "answercircle.h"
+#include "examwindow.h"
+#include "helpservice.h"
+#include "messageboxservice.h"
+#include "nameprompt.h"
+#include "processstarter.h"
+#include "resultspanel.h"
+#include "svgimage.h"
+#include "testchooser.h"
+#include "testfile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <optional>
+
+namespace Fixture {
+
+// One answer slot: empty (no answer at all) or a text with its points.
+using Answer = std::optional<std::pair<QString, int>>;
+
+// answers holds up to five slots, a to e; the rest stay empty.
+inline TestRecord question(int number, const QString &text, const QVector<Answer> &answers)
+{
+    TestRecord record;
+    record.number = qint16(number);
+    record.setText(text);
+    for (int i = 0; i < qMin(5, int(answers.size())); ++i) {
+        if (answers[i]) {
+            record.slots[size_t(i)].setText(answers[i]->first);
+            record.slots[size_t(i)].points = qint16(answers[i]->second);
+        }
+    }
+    return record;
+}
+
+// A test of count questions; question q has answers a to c worth 10, 0 and -5, and its text
+// names its number.
+inline QVector<TestRecord> simpleQuestions(int count)
+{
+    QVector<TestRecord> questions;
+    for (int q = 1; q <= count; ++q) {
+        questions.append(question(q, QStringLiteral("Question %1?").arg(q),
+                                  { Answer({ QStringLiteral("right %1").arg(q), 10 }),
+                                    Answer({ QStringLiteral("neutral %1").arg(q), 0 }),
+                                    Answer({ QStringLiteral("wrong %1").arg(q), -5 }) }));
+    }
+    return questions;
+}
+
+inline QString writeTest(const QString &path, const QString &title,
+                         const QVector<TestRecord> &questions, int totalPoints = -1)
+{
+    const int total
+        = totalPoints >= 0 ? totalPoints : SumOfPositivePoints(questions, int(questions.size()));
+    QString error;
+    if (!WriteTestFile(path, qint16(questions.size()), QStringLiteral("notes"),
+                       QStringLiteral("secret"), qint16(total), title, questions, &error))
+        qFatal("cannot write fixture %s: %s", qPrintable(path), qPrintable(error));
+    return path;
+}
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// A header record built field by field: count, total points, title and, optionally, the
+// signature text at an offset within its field.
+inline QByteArray headerBytes(int count, int totalPoints, const QByteArray &title,
+                              const QByteArray &signature = TestFormat::Signature,
+                              int signatureAt = 0)
+{
+    QByteArray bytes(TestFormat::RecordSize, '\0');
+    const auto u = quint16(qint16(count));
+    bytes[0] = char(u & 0xFF);
+    bytes[1] = char(u >> 8);
+    const auto p = quint16(qint16(totalPoints));
+    bytes[408] = char(p & 0xFF);
+    bytes[409] = char(p >> 8);
+    std::memcpy(bytes.data() + 410, title.constData(), size_t(title.size()));
+    std::memcpy(bytes.data() + 562 + signatureAt, signature.constData(), size_t(signature.size()));
+    return bytes;
+}
+
+// Answers the name prompt as soon as it is the active modal window: types the name (when not
+// null) and presses OK, Cancel, Enter or Esc.
+enum class PromptAnswer { Ok, Cancel, Enter, Escape };
+struct PromptLog
+{
+    int answered = 0;
+    QString boxTextShown; // what the box held when the prompt came up
+};
+inline void answerPrompt(PromptLog *log, const QString &typed = QString(),
+                         PromptAnswer how = PromptAnswer::Ok, int triesLeft = 400)
+{
+    QTimer::singleShot(triesLeft == 400 ? 0 : 5, qApp, [=] {
+        auto *prompt = qobject_cast<NamePrompt *>(QApplication::activeModalWidget());
+        if (!prompt) {
+            if (triesLeft > 0)
+                answerPrompt(log, typed, how, triesLeft - 1);
+            return;
+        }
+        ++log->answered;
+        log->boxTextShown = prompt->txtUserName->text();
+        if (!typed.isNull()) {
+            prompt->txtUserName->clear();
+            QTest::keyClicks(prompt->txtUserName, typed);
+        }
+        switch (how) {
+        case PromptAnswer::Ok:
+            QTest::mouseClick(prompt->lblCOK, Qt::LeftButton);
+            break;
+        case PromptAnswer::Cancel:
+            QTest::mouseClick(prompt->lblCC, Qt::LeftButton);
+            break;
+        case PromptAnswer::Enter:
+            QTest::keyClick(prompt->txtUserName, Qt::Key_Return);
+            break;
+        case PromptAnswer::Escape:
+            QTest::keyClick(prompt->txtUserName, Qt::Key_Escape);
+            break;
+        }
+    });
+}
+
+// The exam's chooser as the tests drive it: each show runs the next queued action; with none
+// left it cancels. It keeps to the dialog's rules: OK hands the path over, then hides and
+// turns "Exit" into "Cancel"; cancel under "Exit" asks for the program's end.
+class ScriptedChooser : public TestChooser
+{
+public:
+    using Action = std::function<void(ScriptedChooser &)>;
+
+    void setOpenHandler(std::function<void(const QString &)> handler) override
+    {
+        m_open = std::move(handler);
+    }
+    void setExitHandler(std::function<void()> handler) override { m_exit = std::move(handler); }
+    void setCancelCaption(const QString &caption) override { m_caption = caption; }
+    QString cancelCaption() const override { return m_caption; }
+    void showModal() override
+    {
+        ++shows;
+        captionsShown.append(m_caption);
+        if (actions.isEmpty()) {
+            cancel();
+            return;
+        }
+        actions.takeFirst()(*this);
+    }
+    void close() override { ++closes; }
+
+    void accept(const QString &path)
+    {
+        m_open(path);
+        if (m_caption == QLatin1String("Exit"))
+            m_caption = QStringLiteral("Cancel");
+    }
+    void cancel()
+    {
+        if (m_caption == QLatin1String("Exit") && m_exit)
+            m_exit();
+    }
+
+    static Action accepting(const QString &path)
+    {
+        return [path](ScriptedChooser &chooser) { chooser.accept(path); };
+    }
+    static Action cancelling()
+    {
+        return [](ScriptedChooser &chooser) { chooser.cancel(); };
+    }
+
+    QList<Action> actions;
+    int shows = 0;
+    int closes = 0;
+    QStringList captionsShown;
+
+private:
+    std::function<void(const QString &)> m_open;
+    std::function<void()> m_exit;
+    QString m_caption;
+};
+
+// An exam window with scripted services, a program folder and a command line of the test's
+// choosing.
+struct Exam
+{
+    ScriptedMessageBoxService messages;
+    RecordingProcessStarter processes;
+    RecordingHelpService help;
+    ScriptedChooser *chooser = nullptr;
+    QList<ScriptedChooser::Action> chooserActions;
+    std::unique_ptr<ExamWindow> window;
+
+    void create(const QString &programFolder, const QString &commandLine)
+    {
+        const Services services{ &messages, &processes, &help };
+        window = std::make_unique<ExamWindow>(
+            services, ExamWindow::StartUpArguments{ programFolder, commandLine },
+            [this](ExamWindow *) {
+                auto made = std::make_unique<ScriptedChooser>();
+                chooser = made.get();
+                chooser->actions = chooserActions;
+                return made;
+            });
+    }
+    // Creates the window and runs its start-up with the prompt answered by name.
+    bool start(const QString &programFolder, const QString &commandLine,
+               const QString &name = QStringLiteral("Ann"))
+    {
+        create(programFolder, commandLine);
+        PromptLog log;
+        answerPrompt(&log, name);
+        return window->startUp();
+    }
+
+    QString caption() const { return window->lblCapBar->text(); }
+    QStringList shownAnswers() const
+    {
+        QStringList shown;
+        for (QLabel *label : window->lblAnswers) {
+            if (!label->isHidden())
+                shown.append(label->text());
+        }
+        return shown;
+    }
+    QString circles() const
+    {
+        QString drawn;
+        for (int i = 0; i < 5; ++i)
+            drawn += window->oCircle[i]->isHidden() ? QLatin1Char('.') : QLatin1Char('o');
+        return drawn;
+    }
+    bool resultsShowing() const { return !window->picResults->isHidden(); }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window.get(), Qt::Key(key), modifiers);
+    }
+    void clickLetter(int row) { QTest::mouseClick(window->lblLetter[row], Qt::LeftButton); }
+    void clickNext() { QTest::mouseClick(window->imgNextB, Qt::LeftButton); }
+    void clickBack() { QTest::mouseClick(window->imgBackB, Qt::LeftButton); }
+};
+
+} // namespace Fixture
