@@ -9,6 +9,12 @@ HelpWindowService::~HelpWindowService()
     delete m_window;
 }
 
+// Out of line: QPointer needs the complete type, which the header only names.
+QTextBrowser *HelpWindowService::window() const
+{
+    return m_window;
+}
+
 void HelpWindowService::showHelp(const QString &topic)
 {
     if (!m_window) {

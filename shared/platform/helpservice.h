@@ -26,7 +26,7 @@ public:
     }
     ~HelpWindowService() override;
     void showHelp(const QString &topic) override;
-    QTextBrowser *window() const { return m_window; }
+    QTextBrowser *window() const;
 
 private:
     QString m_programTopic;

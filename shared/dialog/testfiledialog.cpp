@@ -1,0 +1,769 @@
+#include "testfiledialog.h"
+
+#include "dragstate.h"
+#include "helpservice.h"
+#include "labelbutton.h"
+#include "messageboxservice.h"
+#include "programpaths.h"
+#include "saveasname.h"
+#include "svgimage.h"
+#include "testpreview.h"
+#include "twips.h"
+#include "windowchrome.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <utility>
+
+namespace {
+
+constexpr int WidthTwips = 5535;
+constexpr int HeightTwips = 3900;
+
+const QString OpenMode = QStringLiteral("Open");
+const QString SaveAsMode = QStringLiteral("Save As");
+const QString ExitCaption = QStringLiteral("Exit");
+const QString CancelCaption = QStringLiteral("Cancel");
+const QString SorryTitle = QStringLiteral("Oh, Sorry");
+
+const QColor WindowColour(0x85, 0xA8, 0xA9);
+const QColor CaptionStripColour(0x00, 0x00, 0x80);
+const QColor ButtonTextColour(0xFF, 0xFF, 0x80);
+const QColor LabelTextColour(0xFF, 0xFF, 0xC0);
+const QColor FieldColour(0x1E, 0x3A, 0x5A);
+const QColor FieldTextColour(Qt::white);
+const QColor NotATestFlashColour(255, 128, 128);
+const QColor BorderColour(0xC0, 0xC0, 0xC0);
+const QColor EdgeColour(0x30, 0x48, 0x50);
+
+// The label buttons' faces: rest and pressed places from the window's design, and a face size
+// that holds its caption.
+struct FacePlaces
+{
+    QPoint pressed;
+    QPoint rest;
+    QSize size;
+};
+const FacePlaces OkFace{ { 4710, 690 }, { 4740, 660 }, { 600, 255 } };
+const FacePlaces CancelFace{ { 4540, 1470 }, { 4570, 1440 }, { 780, 255 } };
+const FacePlaces ComposerHelpFace{ { 4650, 1810 }, { 4680, 1780 }, { 660, 255 } };
+const FacePlaces ExamHelpFace{ { 4670, 1810 }, { 4700, 1780 }, { 660, 255 } };
+
+QRect twipsRect(const QPoint &at, const QSize &size)
+{
+    return Twips::rect(at.x(), at.y(), size.width(), size.height());
+}
+
+// The click area covers the face wherever it is, at rest or pressed.
+QRect clickAreaRect(const FacePlaces &face)
+{
+    return twipsRect(face.rest, face.size).united(twipsRect(face.pressed, face.size));
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+bool isEnterKey(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+bool sameVolumeRoot(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
+bool folderLiesOn(const QString &folder, const QString &root)
+{
+    QString withSlash = folder;
+    if (!withSlash.endsWith(QLatin1Char('/')))
+        withSlash += QLatin1Char('/');
+#ifdef Q_OS_WIN
+    return withSlash.startsWith(root, Qt::CaseInsensitive);
+#else
+    return withSlash.startsWith(root);
+#endif
+}
+
+bool canEnter(const QFileInfo &info)
+{
+#ifdef Q_OS_WIN
+    return info.isDir() && QDir(info.absoluteFilePath()).isReadable();
+#else
+    return info.isDir() && info.isReadable() && info.isExecutable();
+#endif
+}
+
+} // namespace
+
+TestFileDialog::TestFileDialog(Flavour flavour, const Services &services,
+                               const QString &backgroundPicture, QWidget *parent)
+    : QDialog(parent),
+      m_flavour(flavour),
+      m_services(services),
+      m_systemVolumes(std::make_unique<SystemVolumeLister>()),
+      m_volumes(m_systemVolumes.get())
+{
+    setObjectName(QStringLiteral("frmDialog"));
+    WindowChrome::makeFrameless(this, OpenMode, WidthTwips, HeightTwips);
+    // A dialog to the window manager, so that it stays above the window that showed it.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, WindowColour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    buildControls(backgroundPicture);
+    buildButtons();
+
+    fillDriveBox();
+    if (!enterFolder(QDir::currentPath()))
+        enterFolder(QDir::rootPath());
+
+    WindowChrome::centreOnScreen(this);
+}
+
+TestFileDialog::~TestFileDialog() = default;
+
+QLabel *TestFileDialog::makeLabel(const QString &name, const QString &text, const QRect &twips)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return label;
+}
+
+QLabel *TestFileDialog::makeField(const QString &name, const QRect &twips)
+{
+    QLabel *field = makeLabel(name, QString(), twips);
+    field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    field->setLineWidth(1);
+    field->setAutoFillBackground(true);
+    field->setTextFormat(Qt::PlainText);
+    field->setMargin(2);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Window, FieldColour);
+    palette.setColor(QPalette::WindowText, FieldTextColour);
+    field->setPalette(palette);
+    return field;
+}
+
+void TestFileDialog::buildControls(const QString &backgroundPicture)
+{
+    WindowChrome::addBackgroundPicture(this, backgroundPicture);
+
+    auto makeLine = [this](const QString &name, const QRect &rect, const QColor &colour) {
+        auto *line = new QFrame(this);
+        line->setObjectName(name);
+        line->setGeometry(rect);
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, colour);
+        line->setPalette(palette);
+        return line;
+    };
+    const QSize size = Twips::size(WidthTwips, HeightTwips);
+    Border1 = makeLine(QStringLiteral("Border1"), QRect(0, 0, size.width(), 1), BorderColour);
+    Border2 = makeLine(QStringLiteral("Border2"), QRect(0, 0, 1, size.height()), BorderColour);
+    Border3 = makeLine(QStringLiteral("Border3"), QRect(0, size.height() - 1, size.width(), 1),
+                       BorderColour);
+    Border4 = makeLine(QStringLiteral("Border4"), QRect(size.width() - 1, 0, 1, size.height()),
+                       BorderColour);
+
+    lblCaption = makeLabel(QStringLiteral("lblCaption"), OpenMode, QRect(15, 15, 5505, 285));
+    lblCaption->setAutoFillBackground(true);
+    lblCaption->setIndent(Twips::toPixels(90));
+    {
+        QPalette palette = lblCaption->palette();
+        palette.setColor(QPalette::Window, CaptionStripColour);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        lblCaption->setPalette(palette);
+        QFont bold = lblCaption->font();
+        bold.setBold(true);
+        lblCaption->setFont(bold);
+    }
+    new DragHandle(lblCaption);
+
+    FileList = new QListWidget(this);
+    FileList->setObjectName(QStringLiteral("FileList"));
+    FileList->setGeometry(Twips::rect(120, 420, 2070, 1440));
+    FileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FileList->setAccessibleName(QStringLiteral("Test files"));
+    FileList->installEventFilter(this);
+    connect(FileList, &QListWidget::itemClicked, this, [this] { previewSelectedFile(); });
+    connect(FileList, &QListWidget::itemDoubleClicked, this, [this] { ok(); });
+
+    DirList = new QTreeWidget(this);
+    DirList->setObjectName(QStringLiteral("DirList"));
+    DirList->setGeometry(Twips::rect(2310, 420, 2100, 1440));
+    DirList->setHeaderHidden(true);
+    DirList->setRootIsDecorated(false);
+    DirList->setItemsExpandable(false);
+    DirList->setIndentation(Twips::toPixels(150));
+    DirList->setSelectionMode(QAbstractItemView::SingleSelection);
+    DirList->setAccessibleName(QStringLiteral("Folders"));
+    DirList->installEventFilter(this);
+    connect(DirList, &QTreeWidget::itemDoubleClicked, this, [this] { openHighlightedFolder(); });
+
+    txtFileName = new QLineEdit(this);
+    txtFileName->setObjectName(QStringLiteral("txtFileName"));
+    txtFileName->setGeometry(Twips::rect(120, 1950, 2070, 300));
+    txtFileName->setAccessibleName(QStringLiteral("File name"));
+    txtFileName->installEventFilter(this);
+    if (m_flavour == Flavour::Exam)
+        txtFileName->setEnabled(false);
+
+    DriveBox = new QComboBox(this);
+    DriveBox->setObjectName(QStringLiteral("DriveBox"));
+    DriveBox->setGeometry(Twips::rect(2310, 1950, 2070, 300));
+    DriveBox->setAccessibleName(QStringLiteral("Drive"));
+    DriveBox->installEventFilter(this);
+    connect(DriveBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TestFileDialog::driveChosen);
+
+    picDrvL = makeLine(QStringLiteral("picDrvL"), Twips::rect(4380, 1980, 30, 300), EdgeColour);
+    picDrvD = makeLine(QStringLiteral("picDrvD"), Twips::rect(2340, 2250, 2070, 30), EdgeColour);
+
+    imgDialog = new SvgImage(QStringLiteral(":/artwork/dialog.svg"), this);
+    imgDialog->setObjectName(QStringLiteral("imgDialog"));
+    imgDialog->setGeometry(Twips::rect(4665, 945, 450, 450));
+
+    auto caption = [this](const QString &name, const QString &text, const QRect &twips) {
+        QLabel *label = makeLabel(name, text, twips);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setTextColour(label, LabelTextColour);
+        return label;
+    };
+    lblNameT = caption(QStringLiteral("lblNameT"), QStringLiteral("Test Title :"),
+                       QRect(60, 2430, 1380, 285));
+    lblTTitle = makeField(QStringLiteral("lblTTitle"), QRect(1500, 2430, 3915, 285));
+    lblQuesT = caption(QStringLiteral("lblQuesT"), QStringLiteral("Total Questions :"),
+                       QRect(60, 2790, 1380, 285));
+    lblNumQ = makeField(QStringLiteral("lblNumQ"), QRect(1500, 2790, 840, 285));
+    lblMPoint = caption(QStringLiteral("lblMPoint"), QStringLiteral("Total Points :"),
+                        QRect(2400, 2790, 2100, 285));
+    lblPoints = makeField(QStringLiteral("lblPoints"), QRect(4575, 2790, 840, 285));
+    lblNotL = caption(QStringLiteral("lblNotL"), QStringLiteral("Additional Notes :"),
+                      QRect(60, 3150, 1380, 285));
+    lblNotes = makeField(QStringLiteral("lblNotes"), QRect(1500, 3150, 3915, 660));
+    lblNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNotes->setWordWrap(true);
+}
+
+void TestFileDialog::buildButtons()
+{
+    QFont bold = font();
+    bold.setBold(true);
+
+    auto face = [&](const QString &name, const QString &text, const FacePlaces &places) {
+        QLabel *label = makeLabel(name, text, QRect(places.rest, places.size));
+        label->setFont(bold);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setTextColour(label, ButtonTextColour);
+        return label;
+    };
+    auto area = [&](const QString &name, const FacePlaces &places, const QString &accessible) {
+        auto *label = new QLabel(this);
+        label->setObjectName(name);
+        label->setGeometry(clickAreaRect(places));
+        label->setAccessibleName(accessible);
+        label->setCursor(Qt::PointingHandCursor);
+        label->raise();
+        return label;
+    };
+    auto place = [](const FacePlaces &places, QLabel *faceLabel, QLabel *areaLabel) {
+        return new LabelButton(faceLabel, places.pressed, places.rest, areaLabel);
+    };
+
+    const FacePlaces &helpFace = m_flavour == Flavour::Exam ? ExamHelpFace : ComposerHelpFace;
+    lblSave = face(QStringLiteral("lblSave"), QStringLiteral("OK"), OkFace);
+    lblCease = face(QStringLiteral("lblCease"), CancelCaption, CancelFace);
+    lblHelpMe = face(QStringLiteral("lblHelpMe"), QStringLiteral("Help"), helpFace);
+    lblCAcc = area(QStringLiteral("lblCAcc"), OkFace, QStringLiteral("OK"));
+    lblCCan = area(QStringLiteral("lblCCan"), CancelFace, CancelCaption);
+    lblCHelp = area(QStringLiteral("lblCHelp"), helpFace, QStringLiteral("Help"));
+
+    m_okButton = place(OkFace, lblSave, lblCAcc);
+    m_cancelButton = place(CancelFace, lblCease, lblCCan);
+    m_helpButton = place(helpFace, lblHelpMe, lblCHelp);
+
+    connect(m_okButton, &LabelButton::pressed, this, [this] { okPressed(); });
+    connect(m_okButton, &LabelButton::released, this, [this] { okReleased(); });
+    connect(m_okButton, &LabelButton::clicked, this, &TestFileDialog::ok);
+    connect(m_cancelButton, &LabelButton::clicked, this, &TestFileDialog::cancel);
+    connect(m_helpButton, &LabelButton::clicked, this, [this] { WindowChrome::sendHelpKey(this); });
+}
+
+// ---- caller's settings
+
+void TestFileDialog::setCaption(const QString &mode)
+{
+    lblCaption->setText(mode);
+    setWindowTitle(mode);
+}
+
+QString TestFileDialog::caption() const
+{
+    return lblCaption->text();
+}
+
+void TestFileDialog::setFileNameEnabled(bool enabled)
+{
+    if (m_flavour == Flavour::Composer)
+        txtFileName->setEnabled(enabled);
+}
+
+void TestFileDialog::setHelpTopic(int topic)
+{
+    m_helpTopic = topic;
+}
+
+void TestFileDialog::setOpenHandler(std::function<void(const QString &)> handler)
+{
+    m_openHandler = std::move(handler);
+}
+
+void TestFileDialog::setSaveAsHandler(std::function<void(const QString &)> handler)
+{
+    m_saveAsHandler = std::move(handler);
+}
+
+void TestFileDialog::setCancelCaption(const QString &caption)
+{
+    lblCease->setText(caption);
+    lblCCan->setAccessibleName(caption);
+}
+
+QString TestFileDialog::cancelCaption() const
+{
+    return lblCease->text();
+}
+
+QString TestFileDialog::fileName() const
+{
+    return txtFileName->text();
+}
+
+// ---- drives
+
+void TestFileDialog::setVolumeLister(VolumeLister *lister)
+{
+    m_volumes = lister ? lister : m_systemVolumes.get();
+    fillDriveBox();
+    selectDriveOf(m_folder);
+}
+
+void TestFileDialog::fillDriveBox()
+{
+    const QSignalBlocker blocker(DriveBox);
+    m_volumeList = m_volumes->volumes();
+    DriveBox->clear();
+    for (const VolumeLister::Volume &volume : std::as_const(m_volumeList)) {
+        QString text = QDir::toNativeSeparators(volume.root);
+        if (!volume.label.isEmpty())
+            text += QLatin1String("  [") + volume.label + QLatin1Char(']');
+        DriveBox->addItem(text, volume.root);
+    }
+}
+
+void TestFileDialog::selectDriveOf(const QString &folder)
+{
+    int best = -1;
+    for (int i = 0; i < m_volumeList.size(); ++i) {
+        const QString &root = m_volumeList.at(i).root;
+        if (folderLiesOn(folder, root)
+            && (best < 0 || root.size() > m_volumeList.at(best).root.size()))
+            best = i;
+    }
+    const QSignalBlocker blocker(DriveBox);
+    DriveBox->setCurrentIndex(best);
+}
+
+int TestFileDialog::rootDriveIndex() const
+{
+    const QString root = QDir::rootPath();
+    for (int i = 0; i < m_volumeList.size(); ++i) {
+        if (sameVolumeRoot(m_volumeList.at(i).root, root))
+            return i;
+    }
+    return m_volumeList.isEmpty() ? -1 : 0;
+}
+
+void TestFileDialog::driveChosen(int index)
+{
+    if (index < 0 || index >= m_volumeList.size())
+        return;
+    const QString root = m_volumeList.at(index).root;
+    if (!m_volumes->isReady(root)) {
+        if (m_fallingBack) {
+            selectDriveOf(m_folder);
+            return;
+        }
+        if (m_services.messages) {
+            m_services.messages->show(this, MessageBoxService::Icon::Error,
+                                      MessageBoxService::Buttons::Ok, SorryTitle,
+                                      QStringLiteral("Device is not ready to use !"));
+        }
+        const int fallback = rootDriveIndex();
+        if (fallback < 0 || fallback == index) {
+            selectDriveOf(m_folder);
+            return;
+        }
+        m_fallingBack = true;
+        if (DriveBox->currentIndex() == fallback)
+            driveChosen(fallback);
+        else
+            DriveBox->setCurrentIndex(fallback);
+        m_fallingBack = false;
+        return;
+    }
+    const QString folder = m_folderOnVolume.value(root, root);
+    if (!enterFolder(folder) && !enterFolder(root))
+        selectDriveOf(m_folder);
+}
+
+// ---- folders and files
+
+void TestFileDialog::setFolder(const QString &folder)
+{
+    enterFolder(folder);
+}
+
+QString TestFileDialog::folder() const
+{
+    return QDir::toNativeSeparators(m_folder);
+}
+
+QString TestFileDialog::folderPrefix() const
+{
+    return ProgramPaths::folderPrefix(folder());
+}
+
+bool TestFileDialog::enterFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo info(QDir::fromNativeSeparators(folder));
+    if (!canEnter(info))
+        return false;
+    m_folder = QDir::cleanPath(info.absoluteFilePath());
+    selectDriveOf(m_folder);
+    if (DriveBox->currentIndex() >= 0)
+        m_folderOnVolume.insert(m_volumeList.at(DriveBox->currentIndex()).root, m_folder);
+    fillFolderList();
+    fillFileList();
+    clearNameAndPreview();
+    return true;
+}
+
+void TestFileDialog::fillFolderList()
+{
+    DirList->clear();
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+
+    // The way from the root down to the current folder, each folder inside the one before.
+    QStringList chain;
+    QDir dir(m_folder);
+    chain.prepend(dir.absolutePath());
+    while (dir.cdUp())
+        chain.prepend(dir.absolutePath());
+
+    QTreeWidgetItem *parent = nullptr;
+    for (const QString &path : std::as_const(chain)) {
+        const QString name
+            = QDir(path).isRoot() ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName();
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(DirList);
+        item->setText(0, name);
+        item->setIcon(0, openIcon);
+        item->setData(0, Qt::UserRole, path);
+        parent = item;
+    }
+    const QFileInfoList subfolders = QDir(m_folder).entryInfoList(
+        QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    for (const QFileInfo &sub : subfolders) {
+        auto *item = new QTreeWidgetItem(parent);
+        item->setText(0, sub.fileName());
+        item->setIcon(0, closedIcon);
+        item->setData(0, Qt::UserRole, sub.absoluteFilePath());
+    }
+    DirList->expandAll();
+    DirList->setCurrentItem(parent);
+    DirList->scrollToItem(parent);
+}
+
+void TestFileDialog::fillFileList()
+{
+    FileList->clear();
+    const QStringList names
+        = QDir(m_folder).entryList({ QStringLiteral("*.tst") }, QDir::Files,
+                                   QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    FileList->addItems(names);
+}
+
+void TestFileDialog::openHighlightedFolder()
+{
+    QTreeWidgetItem *item = DirList->currentItem();
+    if (!item)
+        return;
+    const QString path = item->data(0, Qt::UserRole).toString();
+    if (!enterFolder(path))
+        DirList->setCurrentItem(item);
+}
+
+bool TestFileDialog::selectFile(const QString &fileName)
+{
+    const QList<QListWidgetItem *> found = FileList->findItems(fileName, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    FileList->setCurrentItem(found.first());
+    previewSelectedFile();
+    return true;
+}
+
+// ---- preview
+
+void TestFileDialog::previewSelectedFile()
+{
+    QListWidgetItem *item = FileList->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString name = item->text();
+    const TestPreview preview = TestPreview::ofFile(folderPrefix() + name);
+    if (preview.kind == TestPreview::Kind::NotATest)
+        clearNameAndPreview();
+    txtFileName->setText(name);
+    showPreview(preview);
+}
+
+void TestFileDialog::showPreview(const TestPreview &preview)
+{
+    setTitleColour(FieldTextColour);
+    lblTTitle->setText(preview.title);
+    lblNumQ->setText(preview.questions);
+    lblPoints->setText(preview.points);
+    lblNotes->setText(preview.notes);
+    // Long notes do not fit the field; the whole text is a pointer rest away.
+    lblNotes->setToolTip(preview.notes);
+}
+
+void TestFileDialog::clearNameAndPreview()
+{
+    txtFileName->clear();
+    showPreview(TestPreview());
+}
+
+void TestFileDialog::setTitleColour(const QColor &colour)
+{
+    QPalette palette = lblTTitle->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    lblTTitle->setPalette(palette);
+}
+
+void TestFileDialog::okPressed()
+{
+    if (!txtFileName->text().isEmpty()
+        && lblNumQ->text() == QLatin1String(TestPreview::NotATestMark)) {
+        setTitleColour(NotATestFlashColour);
+        lblTTitle->repaint();
+    }
+}
+
+void TestFileDialog::okReleased()
+{
+    if (lblNumQ->text() == QLatin1String(TestPreview::NotATestMark)) {
+        setTitleColour(FieldTextColour);
+        lblTTitle->repaint();
+    }
+}
+
+// ---- OK and Cancel
+
+void TestFileDialog::ok()
+{
+    if (m_flavour == Flavour::Exam) {
+        openOk();
+        return;
+    }
+    const QString mode = lblCaption->text();
+    if (mode == OpenMode)
+        openOk();
+    else if (mode == SaveAsMode)
+        saveAsOk();
+}
+
+void TestFileDialog::openOk()
+{
+    if (lblNumQ->text() == QLatin1String(TestPreview::NotATestMark)
+        || txtFileName->text().isEmpty())
+        return;
+    const QString path = folderPrefix() + txtFileName->text();
+    // The handler may show windows of its own, and a caller may drop the dialog from there.
+    QPointer<TestFileDialog> self(this);
+    if (m_openHandler)
+        m_openHandler(path);
+    if (!self)
+        return;
+    done(Accepted);
+    if (m_flavour == Flavour::Exam && lblCease->text() == ExitCaption)
+        setCancelCaption(CancelCaption);
+}
+
+void TestFileDialog::focusFileName(bool selectAll)
+{
+    txtFileName->setFocus(Qt::OtherFocusReason);
+    if (selectAll)
+        txtFileName->selectAll();
+}
+
+void TestFileDialog::saveAsOk()
+{
+    using Icon = MessageBoxService::Icon;
+    using Buttons = MessageBoxService::Buttons;
+    const QString name = txtFileName->text();
+    if (name.isEmpty()) {
+        if (m_services.messages)
+            m_services.messages->show(this, Icon::Error, Buttons::Ok, SorryTitle,
+                                      SaveAsName::emptyNameMessage());
+        focusFileName(false);
+        return;
+    }
+    if (SaveAsName::containsForbiddenCharacter(name)) {
+        if (m_services.messages)
+            m_services.messages->show(this, Icon::Error, Buttons::Ok, SorryTitle,
+                                      SaveAsName::forbiddenCharactersMessage());
+        focusFileName(true);
+        return;
+    }
+    const QString completed = SaveAsName::completed(name);
+    const QString path = folderPrefix() + completed;
+    if (QFileInfo::exists(path)) {
+        const MessageBoxService::Button answer = m_services.messages
+            ? m_services.messages->show(this, Icon::Warning, Buttons::YesNo,
+                                        QStringLiteral("Be Carefull!"),
+                                        SaveAsName::replaceQuestion(completed))
+            : MessageBoxService::Button::No;
+        if (answer != MessageBoxService::Button::Yes) {
+            focusFileName(true);
+            return;
+        }
+    }
+    txtFileName->setText(completed);
+    QPointer<TestFileDialog> self(this);
+    if (m_saveAsHandler)
+        m_saveAsHandler(path);
+    if (self)
+        done(Accepted);
+}
+
+void TestFileDialog::cancel()
+{
+    const bool exit = m_flavour == Flavour::Exam && lblCease->text() == ExitCaption;
+    // Hidden first: the program's exit closes every window, this one included.
+    QDialog::reject();
+    if (exit)
+        Q_EMIT exitRequested();
+}
+
+void TestFileDialog::reject()
+{
+    cancel();
+}
+
+// ---- keys
+
+bool TestFileDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Moving through the files with the keyboard previews each one on the way.
+    if (event->type() == QEvent::KeyRelease && watched == FileList) {
+        previewSelectedFile();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+
+    // The composer's dialog sees Esc before any of its controls.
+    if (m_flavour == Flavour::Composer && key->key() == Qt::Key_Escape) {
+        cancel();
+        return true;
+    }
+    if (isEnterKey(key)) {
+        if (watched == FileList) {
+            ok();
+            return true;
+        }
+        if (watched == txtFileName && m_flavour == Flavour::Composer) {
+            ok();
+            return true;
+        }
+        if (watched == DirList || watched == DriveBox) {
+            openHighlightedFolder();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TestFileDialog::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_F1:
+        if (m_services.help)
+            m_services.help->showHelp(HelpTopics::forDialogTopic(m_helpTopic));
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        // The exam's dialog has no Esc; the composer's reaches here only when no control
+        // has the focus.
+        if (m_flavour == Flavour::Composer)
+            cancel();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TestFileDialog::showEvent(QShowEvent *event)
+{
+    // Files may have come or gone while the exam's dialog was hidden; the name and the preview
+    // of the last choice stay as they were.
+    if (!m_folder.isEmpty()) {
+        const QString selected
+            = FileList->currentItem() ? FileList->currentItem()->text() : QString();
+        fillFileList();
+        if (!selected.isEmpty()) {
+            const QList<QListWidgetItem *> found = FileList->findItems(selected, Qt::MatchExactly);
+            if (!found.isEmpty())
+                FileList->setCurrentItem(found.first());
+        }
+    }
+    QDialog::showEvent(event);
+}

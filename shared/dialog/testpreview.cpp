@@ -1,0 +1,38 @@
+#include "testpreview.h"
+
+#include "testfile.h"
+
+#include <QFile>
+
+TestPreview TestPreview::notATest()
+{
+    TestPreview preview;
+    preview.kind = Kind::NotATest;
+    preview.title = QString::fromLatin1(NotATestTitle);
+    preview.questions = preview.points = preview.notes = QString::fromLatin1(NotATestMark);
+    return preview;
+}
+
+TestPreview TestPreview::ofFile(const QString &path)
+{
+    QFile file(path);
+    if (!OpenTestFileForReading(file, nullptr))
+        return {};
+    bool ok = true;
+    const TestRecord header = ReadTestRecord(file, 1, &ok);
+    if (!ok)
+        return {};
+    // A file shorter than a record reads as zero bytes past its end and so fails the
+    // signature test like any other file that is not a test.
+    if (!HasSignature(header))
+        return notATest();
+
+    const TestHeader values = TestHeader::from(header);
+    TestPreview preview;
+    preview.kind = Kind::Test;
+    preview.title = values.title;
+    preview.questions = QString::number(values.count);
+    preview.points = QString::number(values.totalPoints);
+    preview.notes = values.notes;
+    return preview;
+}

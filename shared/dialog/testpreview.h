@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// What the test file dialog shows of the selected file: the four preview fields as text.
+// A file whose header lacks the signature is marked by "-" in the question count; a file that
+// cannot be read at all (a folder, no access) gives an empty preview, which marks nothing.
+struct TestPreview
+{
+    enum class Kind { Empty, Test, NotATest };
+
+    Kind kind = Kind::Empty;
+    QString title;
+    QString questions;
+    QString points;
+    QString notes;
+
+    static constexpr const char NotATestTitle[] = "This is not a Test File!";
+    static constexpr const char NotATestMark[] = "-";
+
+    static TestPreview ofFile(const QString &path);
+    static TestPreview notATest();
+};

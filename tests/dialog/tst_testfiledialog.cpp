@@ -1,0 +1,856 @@
+#include "helpservice.h"
+#include "messageboxservice.h"
+#include "testfile.h"
+#include "testfiledialog.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using Flavour = TestFileDialog::Flavour;
+using Icon = MessageBoxService::Icon;
+using Buttons = MessageBoxService::Buttons;
+using Button = MessageBoxService::Button;
+
+Q_DECLARE_METATYPE(TestFileDialog::Flavour)
+Q_DECLARE_METATYPE(MessageBoxService::Icon)
+Q_DECLARE_METATYPE(MessageBoxService::Button)
+
+namespace {
+
+const QString Background = QStringLiteral(":/artwork/exam-background.svg");
+const QString Forbidden
+    = QStringLiteral("A filename cannot contain any of the following characters:\r"
+                     "                          \\ / : * ? \" < > |");
+
+// Drives of a pretend machine: each listed root with whether it can be entered.
+class FakeVolumes : public VolumeLister
+{
+public:
+    QVector<Volume> list;
+    QStringList notReady;
+
+    QVector<Volume> volumes() const override { return list; }
+    bool isReady(const QString &root) const override { return !notReady.contains(root); }
+};
+
+} // namespace
+
+class TestTestFileDialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void controlsAndWindow();
+    void labelButtonPlaces_data();
+    void labelButtonPlaces();
+    void listsShowTestFilesAndFolders();
+    void preview_data();
+    void preview();
+    void keyboardInFileListPreviews();
+    void okThatDoesNothing_data();
+    void okThatDoesNothing();
+    void openOk();
+    void fileListDoubleClickOrEnterIsOk_data();
+    void fileListDoubleClickOrEnterIsOk();
+    void folderPrefix_data();
+    void folderPrefix();
+    void folderChangeClearsNameAndPreview();
+    void enterInFolderListOpensHighlightedFolder();
+    void examExitTurnsIntoCancel();
+    void examEscIsNotHandled();
+    void saveAsNames_data();
+    void saveAsNames();
+    void saveAsCancelTouchesNothing_data();
+    void saveAsCancelTouchesNothing();
+    void enterInNameBoxIsOk();
+    void deviceNotReadyFallsBackToRoot();
+    void driveChangeReturnsToItsFolder();
+    void okFlash_data();
+    void okFlash();
+    void help_data();
+    void help();
+    void captionDragsTheDialog();
+
+private:
+    TestFileDialog *makeDialog(Flavour flavour, const QString &mode = QStringLiteral("Open"));
+    void showDialog();
+    void clickFile(const QString &name);
+    static void doubleClick(QWidget *widget, const QPoint &at);
+    void click(const char *control, Qt::MouseButton button = Qt::LeftButton);
+    template<typename T>
+    T *control(const char *name) const
+    {
+        return m_dialog ? m_dialog->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+    QString text(const char *label) const { return control<QLabel>(label)->text(); }
+    void writeTest(const QString &name, const QString &title, qint16 count, qint16 points,
+                   const QString &notes);
+    void writeBytes(const QString &name, const QByteArray &bytes);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ScriptedMessageBoxService m_messages;
+    std::unique_ptr<RecordingHelpService> m_help;
+    std::unique_ptr<TestFileDialog> m_dialog;
+    QStringList m_opened;
+    QStringList m_savedAs;
+};
+
+void TestTestFileDialog::writeTest(const QString &name, const QString &title, qint16 count,
+                                   qint16 points, const QString &notes)
+{
+    QVector<TestRecord> questions(count);
+    for (int i = 0; i < count; ++i)
+        questions[i].number = qint16(i + 1);
+    QString error;
+    QVERIFY2(WriteTestFile(m_dir->filePath(name), count, notes, QStringLiteral("secret"), points,
+                           title, questions, &error),
+             qPrintable(error));
+}
+
+void TestTestFileDialog::writeBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile file(m_dir->filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void TestTestFileDialog::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    writeTest(QStringLiteral("geography.tst"), QStringLiteral("  World Capitals  "), 12, 30,
+              QStringLiteral(" Take your time. "));
+    writeBytes(QStringLiteral("broken.tst"), QByteArray(1170, 'x'));
+    writeBytes(QStringLiteral("readme.txt"), "not listed");
+    writeTest(QStringLiteral("SHOUTING.TST"), QStringLiteral("Upper"), 1, 1, QString());
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("Sub/Deeper")));
+    writeTest(QStringLiteral("Sub/inner.tst"), QStringLiteral("Inner"), 2, 4, QString());
+    m_messages.clear();
+    m_help = std::make_unique<RecordingHelpService>();
+    m_opened.clear();
+    m_savedAs.clear();
+}
+
+void TestTestFileDialog::cleanup()
+{
+    m_dialog.reset();
+    m_dir.reset();
+}
+
+TestFileDialog *TestTestFileDialog::makeDialog(Flavour flavour, const QString &mode)
+{
+    Services services;
+    services.messages = &m_messages;
+    services.help = m_help.get();
+    m_dialog = std::make_unique<TestFileDialog>(flavour, services, Background);
+    if (flavour == Flavour::Composer) {
+        m_dialog->setCaption(mode);
+        m_dialog->setFileNameEnabled(mode == QLatin1String("Save As"));
+        m_dialog->setHelpTopic(mode == QLatin1String("Save As") ? 5 : 4);
+    } else {
+        m_dialog->setCancelCaption(QStringLiteral("Exit"));
+    }
+    m_dialog->setOpenHandler([this](const QString &path) { m_opened.append(path); });
+    m_dialog->setSaveAsHandler([this](const QString &path) { m_savedAs.append(path); });
+    m_dialog->setFolder(m_dir->path());
+    return m_dialog.get();
+}
+
+void TestTestFileDialog::showDialog()
+{
+    m_dialog->show();
+    m_dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+}
+
+void TestTestFileDialog::clickFile(const QString &name)
+{
+    auto *list = control<QListWidget>("FileList");
+    const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(items.size() == 1, qPrintable(name));
+    const QPoint at = list->visualItemRect(items.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// What a person's double-click delivers: a click, then the double-click and its release.
+void TestTestFileDialog::doubleClick(QWidget *widget, const QPoint &at)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void TestTestFileDialog::click(const char *name, Qt::MouseButton button)
+{
+    QWidget *widget = control<QWidget>(name);
+    QVERIFY2(widget, name);
+    QTest::mouseClick(widget, button);
+}
+
+void TestTestFileDialog::controlsAndWindow()
+{
+    makeDialog(Flavour::Composer);
+    const char *names[]
+        = { "lblCaption", "FileList",  "DirList",  "txtFileName", "DriveBox", "picDrvL",
+            "picDrvD",    "lblSave",   "lblCAcc",  "lblCease",    "lblCCan",  "lblHelpMe",
+            "lblCHelp",   "imgDialog", "lblNameT", "lblTTitle",   "lblQuesT", "lblNumQ",
+            "lblMPoint",  "lblPoints", "lblNotL",  "lblNotes",    "Border1",  "Border2",
+            "Border3",    "Border4" };
+    for (const char *name : names)
+        QVERIFY2(control<QWidget>(name), name);
+    QCOMPARE(m_dialog->size(), Twips::size(5535, 3900));
+    QVERIFY(m_dialog->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(text("lblSave"), QStringLiteral("OK"));
+    QCOMPARE(text("lblCease"), QStringLiteral("Cancel"));
+    QCOMPARE(text("lblHelpMe"), QStringLiteral("Help"));
+    QCOMPARE(text("lblNameT"), QStringLiteral("Test Title :"));
+    QCOMPARE(text("lblQuesT"), QStringLiteral("Total Questions :"));
+    QCOMPARE(text("lblMPoint"), QStringLiteral("Total Points :"));
+    QCOMPARE(text("lblNotL"), QStringLiteral("Additional Notes :"));
+
+    // Centred on the screen it loads on.
+    const QRect screen = m_dialog->screen()->geometry();
+    QCOMPARE(m_dialog->x(), screen.x() + (screen.width() - m_dialog->width()) / 2);
+    QCOMPARE(m_dialog->y(), screen.y() + (screen.height() - m_dialog->height()) / 2);
+}
+
+void TestTestFileDialog::labelButtonPlaces_data()
+{
+    QTest::addColumn<Flavour>("flavour");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QPoint>("pressed");
+    QTest::addColumn<QPoint>("rest");
+
+    for (Flavour flavour : { Flavour::Composer, Flavour::Exam }) {
+        const char *prefix = flavour == Flavour::Composer ? "composer " : "exam ";
+        QTest::addRow("%sOK", prefix) << flavour << "lblCAcc"
+                                      << "lblSave" << QPoint(4710, 690) << QPoint(4740, 660);
+        QTest::addRow("%sCancel", prefix) << flavour << "lblCCan"
+                                          << "lblCease" << QPoint(4540, 1470) << QPoint(4570, 1440);
+    }
+    QTest::newRow("composer Help") << Flavour::Composer << "lblCHelp"
+                                   << "lblHelpMe" << QPoint(4650, 1810) << QPoint(4680, 1780);
+    QTest::newRow("exam Help, 20 twips further right")
+        << Flavour::Exam << "lblCHelp"
+        << "lblHelpMe" << QPoint(4670, 1810) << QPoint(4700, 1780);
+}
+
+void TestTestFileDialog::labelButtonPlaces()
+{
+    QFETCH(Flavour, flavour);
+    QFETCH(QString, area);
+    QFETCH(QString, face);
+    QFETCH(QPoint, pressed);
+    QFETCH(QPoint, rest);
+
+    makeDialog(flavour);
+    showDialog();
+    // Nothing is to happen on the release: the right button presses the face and clicks nothing.
+    auto *areaLabel = control<QLabel>(area.toLatin1().constData());
+    auto *faceLabel = control<QLabel>(face.toLatin1().constData());
+    QCOMPARE(faceLabel->pos(), Twips::point(rest.x(), rest.y()));
+    QTest::mousePress(areaLabel, Qt::RightButton);
+    QCOMPARE(faceLabel->pos(), Twips::point(pressed.x(), pressed.y()));
+    QTest::mouseRelease(areaLabel, Qt::RightButton);
+    QCOMPARE(faceLabel->pos(), Twips::point(rest.x(), rest.y()));
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_help->topics().isEmpty());
+}
+
+void TestTestFileDialog::listsShowTestFilesAndFolders()
+{
+    makeDialog(Flavour::Exam);
+    auto *files = control<QListWidget>("FileList");
+    QStringList names;
+    for (int i = 0; i < files->count(); ++i)
+        names << files->item(i)->text();
+    QCOMPARE(names, QStringList({ "broken.tst", "geography.tst", "SHOUTING.TST" }));
+
+    auto *folders = control<QTreeWidget>("DirList");
+    QTreeWidgetItem *current = folders->currentItem();
+    QVERIFY(current);
+    QCOMPARE(current->text(0), QDir(m_dir->path()).dirName());
+    QCOMPARE(current->childCount(), 1);
+    QCOMPARE(current->child(0)->text(0), QStringLiteral("Sub"));
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->path()));
+}
+
+void TestTestFileDialog::preview_data()
+{
+    QTest::addColumn<Flavour>("flavour");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("questions");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("notes");
+
+    for (Flavour flavour : { Flavour::Composer, Flavour::Exam }) {
+        const char *prefix = flavour == Flavour::Composer ? "composer" : "exam";
+        QTest::addRow("%s, a test", prefix) << flavour << "geography.tst"
+                                            << "World Capitals"
+                                            << "12"
+                                            << "30"
+                                            << "Take your time.";
+        QTest::addRow("%s, not a test", prefix) << flavour << "broken.tst"
+                                                << "This is not a Test File!"
+                                                << "-"
+                                                << "-"
+                                                << "-";
+    }
+}
+
+void TestTestFileDialog::preview()
+{
+    QFETCH(Flavour, flavour);
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QString, questions);
+    QFETCH(QString, points);
+    QFETCH(QString, notes);
+
+    makeDialog(flavour);
+    showDialog();
+    // A preview before replaces nothing of the one after.
+    clickFile(file == QLatin1String("broken.tst") ? QStringLiteral("geography.tst")
+                                                  : QStringLiteral("broken.tst"));
+    clickFile(file);
+    QCOMPARE(control<QLineEdit>("txtFileName")->text(), file);
+    QCOMPARE(text("lblTTitle"), title);
+    QCOMPARE(text("lblNumQ"), questions);
+    QCOMPARE(text("lblPoints"), points);
+    QCOMPARE(text("lblNotes"), notes);
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_messages.messages().isEmpty());
+}
+
+void TestTestFileDialog::keyboardInFileListPreviews()
+{
+    makeDialog(Flavour::Exam);
+    showDialog();
+    clickFile(QStringLiteral("broken.tst"));
+    QCOMPARE(text("lblNumQ"), QStringLiteral("-"));
+    QTest::keyClick(control<QListWidget>("FileList"), Qt::Key_Down);
+    QCOMPARE(control<QLineEdit>("txtFileName")->text(), QStringLiteral("geography.tst"));
+    QCOMPARE(text("lblTTitle"), QStringLiteral("World Capitals"));
+    QCOMPARE(text("lblNumQ"), QStringLiteral("12"));
+    QVERIFY(m_opened.isEmpty());
+}
+
+void TestTestFileDialog::okThatDoesNothing_data()
+{
+    QTest::addColumn<Flavour>("flavour");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("composer, nothing selected") << Flavour::Composer << "Open"
+                                                << "";
+    QTest::newRow("composer, not a test") << Flavour::Composer << "Open"
+                                          << "broken.tst";
+    QTest::newRow("composer, unknown mode") << Flavour::Composer << "Save"
+                                            << "geography.tst";
+    QTest::newRow("exam, nothing selected") << Flavour::Exam << ""
+                                            << "";
+    QTest::newRow("exam, not a test") << Flavour::Exam << ""
+                                      << "broken.tst";
+}
+
+void TestTestFileDialog::okThatDoesNothing()
+{
+    QFETCH(Flavour, flavour);
+    QFETCH(QString, mode);
+    QFETCH(QString, file);
+
+    makeDialog(flavour, mode);
+    showDialog();
+    if (!file.isEmpty())
+        clickFile(file);
+    click("lblCAcc");
+    QTest::keyClick(control<QListWidget>("FileList"), Qt::Key_Return);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_savedAs.isEmpty());
+    QVERIFY(m_messages.messages().isEmpty());
+    if (flavour == Flavour::Exam)
+        QCOMPARE(m_dialog->cancelCaption(), QStringLiteral("Exit"));
+}
+
+void TestTestFileDialog::openOk()
+{
+    makeDialog(Flavour::Composer);
+    showDialog();
+    QVERIFY(!control<QLineEdit>("txtFileName")->isEnabled());
+    clickFile(QStringLiteral("geography.tst"));
+    click("lblCAcc");
+    QCOMPARE(m_opened, QStringList(m_dir->path() + QStringLiteral("/geography.tst")));
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QVERIFY(m_messages.messages().isEmpty());
+}
+
+void TestTestFileDialog::fileListDoubleClickOrEnterIsOk_data()
+{
+    QTest::addColumn<Flavour>("flavour");
+    QTest::addColumn<bool>("byDoubleClick");
+
+    QTest::newRow("composer, double-click") << Flavour::Composer << true;
+    QTest::newRow("composer, Enter") << Flavour::Composer << false;
+    QTest::newRow("exam, double-click") << Flavour::Exam << true;
+    QTest::newRow("exam, Enter") << Flavour::Exam << false;
+}
+
+void TestTestFileDialog::fileListDoubleClickOrEnterIsOk()
+{
+    QFETCH(Flavour, flavour);
+    QFETCH(bool, byDoubleClick);
+
+    makeDialog(flavour);
+    showDialog();
+    auto *list = control<QListWidget>("FileList");
+    QListWidgetItem *item
+        = list->findItems(QStringLiteral("geography.tst"), Qt::MatchExactly).first();
+    if (byDoubleClick) {
+        doubleClick(list->viewport(), list->visualItemRect(item).center());
+    } else {
+        clickFile(item->text());
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    QCOMPARE(m_opened, QStringList(m_dir->path() + QStringLiteral("/geography.tst")));
+    QVERIFY(!m_dialog->isVisible());
+}
+
+void TestTestFileDialog::folderPrefix_data()
+{
+    QTest::addColumn<QString>("folder"); // inside the fixture; empty for the root
+
+    QTest::newRow("root") << "";
+    QTest::newRow("folder") << "Sub";
+    QTest::newRow("folder given with a separator") << "Sub/";
+}
+
+void TestTestFileDialog::folderPrefix()
+{
+    QFETCH(QString, folder);
+
+    makeDialog(Flavour::Composer);
+    if (folder.isEmpty()) {
+        m_dialog->setFolder(QDir::rootPath());
+        QCOMPARE(m_dialog->folderPrefix(), QDir::toNativeSeparators(QDir::rootPath()));
+        return;
+    }
+    m_dialog->setFolder(m_dir->filePath(folder));
+    const QString expected
+        = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("Sub"))) + QDir::separator();
+    QCOMPARE(m_dialog->folderPrefix(), expected);
+
+    // Every path the dialog builds is the prefix and the file name.
+    showDialog();
+    clickFile(QStringLiteral("inner.tst"));
+    click("lblCAcc");
+    QCOMPARE(m_opened, QStringList(expected + QStringLiteral("inner.tst")));
+}
+
+void TestTestFileDialog::folderChangeClearsNameAndPreview()
+{
+    makeDialog(Flavour::Exam);
+    showDialog();
+    clickFile(QStringLiteral("geography.tst"));
+    QCOMPARE(text("lblNumQ"), QStringLiteral("12"));
+
+    auto *folders = control<QTreeWidget>("DirList");
+    QTreeWidgetItem *sub = folders->currentItem()->child(0);
+    doubleClick(folders->viewport(), folders->visualItemRect(sub).center());
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("Sub"))));
+    auto *files = control<QListWidget>("FileList");
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->item(0)->text(), QStringLiteral("inner.tst"));
+    QVERIFY(control<QLineEdit>("txtFileName")->text().isEmpty());
+    for (const char *field : { "lblTTitle", "lblNumQ", "lblPoints", "lblNotes" })
+        QVERIFY2(text(field).isEmpty(), field);
+
+    // Just after a folder change OK does nothing.
+    click("lblCAcc");
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_dialog->isVisible());
+}
+
+void TestTestFileDialog::enterInFolderListOpensHighlightedFolder()
+{
+    makeDialog(Flavour::Composer);
+    showDialog();
+    auto *folders = control<QTreeWidget>("DirList");
+    folders->setFocus();
+    // The arrow moves the highlight onto Sub without opening it.
+    QTest::keyClick(folders, Qt::Key_Down);
+    QCOMPARE(folders->currentItem()->text(0), QStringLiteral("Sub"));
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->path()));
+    QTest::keyClick(folders, Qt::Key_Return);
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("Sub"))));
+    QCOMPARE(folders->currentItem()->child(0)->text(0), QStringLiteral("Deeper"));
+
+    // Enter in the drive list opens the folder highlighted in the folder list.
+    QTest::keyClick(folders, Qt::Key_Down);
+    QTest::keyClick(control<QComboBox>("DriveBox"), Qt::Key_Return);
+    QCOMPARE(m_dialog->folder(),
+             QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("Sub/Deeper"))));
+
+    // Up the chain again: the parent is an item above the current folder.
+    QTest::keyClick(folders, Qt::Key_Up);
+    QTest::keyClick(folders, Qt::Key_Up);
+    QTest::keyClick(folders, Qt::Key_Return);
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->path()));
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_opened.isEmpty());
+}
+
+void TestTestFileDialog::examExitTurnsIntoCancel()
+{
+    makeDialog(Flavour::Exam);
+    QSignalSpy exits(m_dialog.get(), &TestFileDialog::exitRequested);
+    QVERIFY(!control<QLineEdit>("txtFileName")->isEnabled());
+    m_dialog->setFileNameEnabled(true);
+    QVERIFY(!control<QLineEdit>("txtFileName")->isEnabled());
+
+    // "Exit" ends the program.
+    showDialog();
+    QCOMPARE(text("lblCease"), QStringLiteral("Exit"));
+    click("lblCCan");
+    QCOMPARE(exits.count(), 1);
+    QVERIFY(!m_dialog->isVisible());
+
+    // The test is begun while the dialog is still up, and the caption changes after the hide.
+    exits.clear();
+    bool visibleInHandler = false;
+    QString captionInHandler;
+    m_dialog->setOpenHandler([&](const QString &path) {
+        m_opened.append(path);
+        visibleInHandler = m_dialog->isVisible();
+        captionInHandler = m_dialog->cancelCaption();
+    });
+    showDialog();
+    clickFile(QStringLiteral("geography.tst"));
+    click("lblCAcc");
+    const QString path = m_dir->path() + QStringLiteral("/geography.tst");
+    QCOMPARE(m_opened, QStringList(path));
+    QVERIFY(visibleInHandler);
+    QCOMPARE(captionInHandler, QStringLiteral("Exit"));
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(text("lblCease"), QStringLiteral("Cancel"));
+
+    // From now on Cancel only hides, and the dialog comes back as it was left.
+    showDialog();
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->path()));
+    QCOMPARE(control<QLineEdit>("txtFileName")->text(), QStringLiteral("geography.tst"));
+    QCOMPARE(text("lblTTitle"), QStringLiteral("World Capitals"));
+    QCOMPARE(control<QListWidget>("FileList")->currentItem()->text(),
+             QStringLiteral("geography.tst"));
+    click("lblCCan");
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(!m_dialog->isVisible());
+
+    // OK at once begins the same test again.
+    showDialog();
+    click("lblCAcc");
+    QCOMPARE(m_opened, QStringList({ path, path }));
+    QCOMPARE(exits.count(), 0);
+}
+
+void TestTestFileDialog::examEscIsNotHandled()
+{
+    makeDialog(Flavour::Exam);
+    QSignalSpy exits(m_dialog.get(), &TestFileDialog::exitRequested);
+    showDialog();
+    QTest::keyClick(control<QListWidget>("FileList"), Qt::Key_Escape);
+    QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(exits.count(), 0);
+}
+
+void TestTestFileDialog::saveAsNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Button>("answer");
+    QTest::addColumn<QString>("accepted"); // the name given back, or empty when refused
+    QTest::addColumn<QString>("title"); // of the message shown, or empty
+    QTest::addColumn<Icon>("icon");
+    QTest::addColumn<QString>("message");
+
+    const Icon none = Icon::Information;
+    QTest::newRow("completed") << "exam1" << Button::Ok << "exam1.tst"
+                               << "" << none << "";
+    QTest::newRow("upper case extension kept") << "exam1.TST" << Button::Ok << "exam1.TST"
+                                               << "" << none << "";
+    QTest::newRow("mixed case extension kept") << "exam1.Tst" << Button::Ok << "exam1.Tst"
+                                               << "" << none << "";
+    QTest::newRow("short name") << "ab" << Button::Ok << "ab.tst"
+                                << "" << none << "";
+    QTest::newRow("extension not last") << "a.tst.old" << Button::Ok << "a.tst.old.tst"
+                                        << "" << none << "";
+    QTest::newRow("blanks are taken as typed") << " x " << Button::Ok << " x .tst"
+                                               << "" << none << "";
+    QTest::newRow("empty") << "" << Button::Ok << ""
+                           << "Oh, Sorry" << Icon::Error << "You must type a filename!";
+    for (const char c : QByteArray("\"/\\<>?*:|")) {
+        const QString name = QStringLiteral("my") + QLatin1Char(c) + QStringLiteral("test");
+        QTest::addRow("forbidden %c", c) << name << Button::Ok << ""
+                                         << "Oh, Sorry" << Icon::Error << Forbidden;
+    }
+    QTest::newRow("existing, answered No")
+        << "geography" << Button::No << ""
+        << "Be Carefull!" << Icon::Warning
+        << "geography.tst already exists.\rDo you want to replace this file?";
+    QTest::newRow("existing, answered Yes")
+        << "geography" << Button::Yes << "geography.tst"
+        << "Be Carefull!" << Icon::Warning
+        << "geography.tst already exists.\rDo you want to replace this file?";
+    QTest::newRow("existing with its extension typed")
+        << "broken.tst" << Button::No << ""
+        << "Be Carefull!" << Icon::Warning
+        << "broken.tst already exists.\rDo you want to replace this file?";
+}
+
+void TestTestFileDialog::saveAsNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(Button, answer);
+    QFETCH(QString, accepted);
+    QFETCH(QString, title);
+    QFETCH(Icon, icon);
+    QFETCH(QString, message);
+
+    QFile marker(m_dir->filePath(QStringLiteral("geography.tst")));
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    const QByteArray before = marker.readAll();
+    marker.close();
+
+    makeDialog(Flavour::Composer, QStringLiteral("Save As"));
+    showDialog();
+    auto *name = control<QLineEdit>("txtFileName");
+    QVERIFY(name->isEnabled());
+    QTest::keyClicks(name, typed);
+    QCOMPARE(name->text(), typed);
+    m_messages.queueAnswer(answer);
+    click("lblCAcc");
+
+    if (title.isEmpty()) {
+        QVERIFY(m_messages.messages().isEmpty());
+    } else {
+        QCOMPARE(m_messages.messages().size(), 1);
+        const auto shown = m_messages.last();
+        QCOMPARE(shown.title, title);
+        QCOMPARE(shown.icon, icon);
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.buttons, icon == Icon::Warning ? Buttons::YesNo : Buttons::Ok);
+    }
+
+    if (accepted.isEmpty()) {
+        QVERIFY(m_savedAs.isEmpty());
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(name->text(), typed);
+        QCOMPARE(QApplication::focusWidget(), name);
+        if (!typed.isEmpty())
+            QCOMPARE(name->selectedText(), typed);
+    } else {
+        QCOMPARE(m_savedAs, QStringList(m_dir->path() + QLatin1Char('/') + accepted));
+        QCOMPARE(name->text(), accepted);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    }
+    // The dialog writes nothing; replacing is the final report's business.
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    QCOMPARE(marker.readAll(), before);
+    QVERIFY(m_opened.isEmpty());
+}
+
+void TestTestFileDialog::saveAsCancelTouchesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc in the name box") << "escName";
+    QTest::newRow("Esc in the file list") << "escList";
+    QTest::newRow("Esc in the folder list") << "escFolders";
+    QTest::newRow("Cancel") << "cancel";
+}
+
+void TestTestFileDialog::saveAsCancelTouchesNothing()
+{
+    QFETCH(QString, how);
+
+    makeDialog(Flavour::Composer, QStringLiteral("Save As"));
+    showDialog();
+    auto *name = control<QLineEdit>("txtFileName");
+    QTest::keyClicks(name, QStringLiteral("exam1"));
+    if (how == QLatin1String("escName"))
+        QTest::keyClick(name, Qt::Key_Escape);
+    else if (how == QLatin1String("escList"))
+        QTest::keyClick(control<QListWidget>("FileList"), Qt::Key_Escape);
+    else if (how == QLatin1String("escFolders"))
+        QTest::keyClick(control<QTreeWidget>("DirList"), Qt::Key_Escape);
+    else
+        click("lblCCan");
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    QVERIFY(m_savedAs.isEmpty());
+    QVERIFY(m_messages.messages().isEmpty());
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("exam1.tst"))));
+}
+
+void TestTestFileDialog::enterInNameBoxIsOk()
+{
+    makeDialog(Flavour::Composer, QStringLiteral("Save As"));
+    showDialog();
+    auto *name = control<QLineEdit>("txtFileName");
+    QTest::keyClicks(name, QStringLiteral("exam1"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(m_savedAs, QStringList(m_dir->path() + QStringLiteral("/exam1.tst")));
+    QCOMPARE(name->text(), QStringLiteral("exam1.tst"));
+    QVERIFY(!m_dialog->isVisible());
+}
+
+void TestTestFileDialog::deviceNotReadyFallsBackToRoot()
+{
+    FakeVolumes volumes;
+    volumes.list = { { QDir::rootPath(), QString() },
+                     { QStringLiteral("/media/cdrom/"), QStringLiteral("CD") } };
+    volumes.notReady = QStringList{ QStringLiteral("/media/cdrom/") };
+    makeDialog(Flavour::Composer);
+    m_dialog->setVolumeLister(&volumes);
+    showDialog();
+    clickFile(QStringLiteral("geography.tst"));
+
+    auto *drives = control<QComboBox>("DriveBox");
+    QCOMPARE(drives->count(), 2);
+    QCOMPARE(drives->currentIndex(), 0);
+    QTest::keyClick(drives, Qt::Key_Down);
+
+    QCOMPARE(m_messages.messages().size(), 1);
+    QCOMPARE(m_messages.last().text, QStringLiteral("Device is not ready to use !"));
+    QCOMPARE(m_messages.last().title, QStringLiteral("Oh, Sorry"));
+    QCOMPARE(m_messages.last().icon, Icon::Error);
+    QCOMPARE(m_messages.last().buttons, Buttons::Ok);
+    QCOMPARE(drives->currentIndex(), 0);
+    // The root drive's own folder, reached as any drive change is: the name and preview go.
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->path()));
+    QVERIFY(control<QLineEdit>("txtFileName")->text().isEmpty());
+    QVERIFY(text("lblTTitle").isEmpty());
+    QVERIFY(m_dialog->isVisible());
+}
+
+void TestTestFileDialog::driveChangeReturnsToItsFolder()
+{
+    // Sub plays a second drive.
+    const QString second = m_dir->filePath(QStringLiteral("Sub")) + QLatin1Char('/');
+    FakeVolumes volumes;
+    volumes.list = { { QDir::rootPath(), QString() }, { second, QString() } };
+    makeDialog(Flavour::Exam);
+    m_dialog->setVolumeLister(&volumes);
+    showDialog();
+
+    auto *drives = control<QComboBox>("DriveBox");
+    QCOMPARE(drives->currentIndex(), 0);
+    QTest::keyClick(drives, Qt::Key_Down);
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("Sub"))));
+    m_dialog->setFolder(m_dir->filePath(QStringLiteral("Sub/Deeper")));
+    QCOMPARE(drives->currentIndex(), 1);
+
+    QTest::keyClick(drives, Qt::Key_Up);
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->path()));
+    QTest::keyClick(drives, Qt::Key_Down);
+    QCOMPARE(m_dialog->folder(),
+             QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("Sub/Deeper"))));
+    QVERIFY(m_messages.messages().isEmpty());
+}
+
+void TestTestFileDialog::okFlash_data()
+{
+    QTest::addColumn<Flavour>("flavour");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("flash");
+
+    QTest::newRow("composer, not a test") << Flavour::Composer << "broken.tst" << true;
+    QTest::newRow("composer, a test") << Flavour::Composer << "geography.tst" << false;
+    QTest::newRow("composer, nothing selected") << Flavour::Composer << "" << false;
+    QTest::newRow("exam, not a test") << Flavour::Exam << "broken.tst" << true;
+}
+
+void TestTestFileDialog::okFlash()
+{
+    QFETCH(Flavour, flavour);
+    QFETCH(QString, file);
+    QFETCH(bool, flash);
+
+    makeDialog(flavour);
+    showDialog();
+    if (!file.isEmpty())
+        clickFile(file);
+    auto *title = control<QLabel>("lblTTitle");
+    auto *area = control<QLabel>("lblCAcc");
+    const QColor white(Qt::white);
+    QCOMPARE(title->palette().color(title->foregroundRole()), white);
+
+    QTest::mousePress(area, Qt::LeftButton);
+    QCOMPARE(title->palette().color(title->foregroundRole()),
+             flash ? QColor(255, 128, 128) : white);
+    QTest::mouseRelease(area, Qt::LeftButton);
+    QCOMPARE(title->palette().color(title->foregroundRole()), white);
+    QVERIFY(m_opened.isEmpty() || !flash);
+}
+
+void TestTestFileDialog::help_data()
+{
+    QTest::addColumn<Flavour>("flavour");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("topic");
+
+    QTest::newRow("composer, Open") << Flavour::Composer << "Open"
+                                    << "open";
+    QTest::newRow("composer, Save As") << Flavour::Composer << "Save As"
+                                       << "saveas";
+    QTest::newRow("exam") << Flavour::Exam << ""
+                          << "";
+}
+
+void TestTestFileDialog::help()
+{
+    QFETCH(Flavour, flavour);
+    QFETCH(QString, mode);
+    QFETCH(QString, topic);
+
+    makeDialog(flavour, mode);
+    showDialog();
+    click("lblCHelp");
+    QTest::keyClick(control<QListWidget>("FileList"), Qt::Key_F1);
+    QCOMPARE(m_help->topics(), QStringList({ topic, topic }));
+    QVERIFY(m_dialog->isVisible());
+}
+
+void TestTestFileDialog::captionDragsTheDialog()
+{
+    makeDialog(Flavour::Composer);
+    showDialog();
+    auto *caption = control<QLabel>("lblCaption");
+    const QPoint start = m_dialog->pos();
+    QTest::mousePress(caption, Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
+    QTest::mouseMove(caption, QPoint(50, 18));
+    QTRY_COMPARE(m_dialog->pos(), start + QPoint(30, 10));
+    // The caption came along: the pointer rests on the pressed spot, and nothing moves more.
+    QTest::mouseMove(caption, QPoint(20, 8));
+    QTest::mouseRelease(caption, Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
+    QCOMPARE(m_dialog->pos(), start + QPoint(30, 10));
+}
+
+QTEST_MAIN(TestTestFileDialog)
+#include "tst_testfiledialog.moc"
