@@ -24,11 +24,19 @@ void SvgImage::setPicture(const QString &resourcePath)
     update();
 }
 
+void SvgImage::setNaturalSize(bool natural)
+{
+    m_naturalSize = natural;
+    update();
+}
+
 void SvgImage::paintEvent(QPaintEvent *)
 {
     if (!m_renderer->isValid())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    m_renderer->render(&painter, QRectF(rect()));
+    const QRectF target = m_naturalSize ? QRectF(QPointF(0, 0), m_renderer->defaultSize())
+                                        : QRectF(rect());
+    m_renderer->render(&painter, target);
 }

@@ -17,10 +17,16 @@ public:
     QString picture() const { return m_picture; }
     void setPicture(const QString &resourcePath);
 
+    // A background keeps the picture's own size, drawn from the top left corner and cut off
+    // at the widget's edges, so that a smaller window shows part of the main window's picture
+    // instead of a squashed copy.
+    void setNaturalSize(bool natural);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_picture;
     QSvgRenderer *m_renderer;
+    bool m_naturalSize = false;
 };

@@ -42,6 +42,7 @@ SvgImage *addBackgroundPicture(QWidget *widget, const QString &picture)
 {
     auto *background = new SvgImage(picture, widget);
     background->setObjectName(QStringLiteral("background"));
+    background->setNaturalSize(true);
     background->setGeometry(widget->rect());
     background->lower();
     return background;
