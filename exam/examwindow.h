@@ -3,7 +3,6 @@
 #include "answerstatetable.h"
 #include "services.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -129,7 +128,7 @@ private:
     StartUpArguments m_arguments;
     ChooserFactory m_chooserFactory;
     std::unique_ptr<TestChooser> m_chooser;
-    QPointer<NamePrompt> m_prompt;
+    NamePrompt *m_prompt = nullptr; // made at the first test, a child of the window
     SvgImage *m_background = nullptr;
 
     QString m_programFolder;

@@ -16,6 +16,7 @@
 #include "testfile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,7 +102,9 @@ inline QByteArray headerBytes(int count, int totalPoints, const QByteArray &titl
 // Answers the name prompt as soon as it is the active modal window: types the name (when not
 // null) and presses OK, Cancel, Enter or Esc.
 enum class PromptAnswer { Ok, Cancel, Enter, Escape };
-struct PromptLog
+// The log is the answerer's context: a test that ends with its prompt unanswered leaves no
+// answerer behind for the next test's prompt.
+struct PromptLog : QObject
 {
     int answered = 0;
     QString boxTextShown; // what the box held when the prompt came up
@@ -109,7 +112,7 @@ struct PromptLog
 inline void answerPrompt(PromptLog *log, const QString &typed = QString(),
                          PromptAnswer how = PromptAnswer::Ok, int triesLeft = 400)
 {
-    QTimer::singleShot(triesLeft == 400 ? 0 : 5, qApp, [=] {
+    QTimer::singleShot(triesLeft == 400 ? 0 : 5, log, [=] {
         auto *prompt = qobject_cast<NamePrompt *>(QApplication::activeModalWidget());
         if (!prompt) {
             if (triesLeft > 0)
@@ -211,6 +214,7 @@ struct Exam
 
     void create(const QString &programFolder, const QString &commandLine)
     {
+        QDir().mkpath(programFolder);
         const Services services{ &messages, &processes, &help };
         window = std::make_unique<ExamWindow>(
             services, ExamWindow::StartUpArguments{ programFolder, commandLine },

@@ -1,0 +1,441 @@
+// The exam's start-up: the command-line test, the chooser, the name prompt, the caption bar,
+// question 1 with its gaps closed, the end marker, Exit, Minimise and Help, and every kind of
+// file that cannot be taken.
+
+#include "examfixtures.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Fixture;
+
+class TestExamStartUp : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void commandLine_data();
+    void commandLine();
+    void fileThatCannotBeTaken_data();
+    void fileThatCannotBeTaken();
+    void exitInTheChooser();
+    void chooserBeginsTheTest();
+    void refusedChoiceKeepsExitUntilATestBegins();
+    void namePrompt_data();
+    void namePrompt();
+    void nextPromptOffersTheLastName();
+    void gapsClosedOnQuestionOne();
+    void endMarkerFollowsTheHeaderCount_data();
+    void endMarkerFollowsTheHeaderCount();
+    void recordNumberDecidesTheQuestion();
+    void damagedRecords_data();
+    void damagedRecords();
+    void exitClosesTheProgram();
+    void closeRequestRunsExit();
+    void helpAndMinimise();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+};
+
+void TestExamStartUp::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestExamStartUp::commandLine_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("commandLine"); // %1 is the folder of the test
+    QTest::addColumn<bool>("relative");
+
+    QTest::newRow("quoted") << "My test.tst"
+                            << "\"%1/My test.tst\"" << false;
+    QTest::newRow("unquoted") << "My test.tst"
+                              << "%1/My test.tst" << false;
+    QTest::newRow("opening quote only loses the last character") << "My test.tst"
+                                                                 << "\"%1/My test.tstX" << false;
+    QTest::newRow("relative to the program folder") << "unit.tst"
+                                                    << "tests/unit.tst" << true;
+}
+
+void TestExamStartUp::commandLine()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, commandLine);
+    QFETCH(bool, relative);
+
+    const QString programFolder = path(QStringLiteral("program"));
+    const QString testFolder
+        = relative ? programFolder + QStringLiteral("/tests") : path("elsewhere");
+    QVERIFY(QDir().mkpath(testFolder));
+    const QString testPath = writeTest(testFolder + QLatin1Char('/') + fileName,
+                                       QStringLiteral("  Rivers  "), simpleQuestions(3));
+    // Started from another folder: a relative path still means the program folder.
+    QDir::setCurrent(QDir::rootPath());
+
+    Exam exam;
+    QVERIFY(exam.start(programFolder, relative ? commandLine : commandLine.arg(testFolder)));
+    QVERIFY(exam.messages.messages().isEmpty());
+    QCOMPARE(exam.chooser->shows, 0);
+    QCOMPARE(exam.chooser->cancelCaption(), QStringLiteral("Cancel"));
+    QCOMPARE(QDir::currentPath(), programFolder);
+    QCOMPARE(exam.window->programFolder(), programFolder);
+    QCOMPARE(exam.window->examTestPath(), QLatin1Char('"') + testPath + QLatin1Char('"'));
+    QVERIFY(exam.window->isVisible());
+    QCOMPARE(exam.caption(), QStringLiteral("       Q u i z z a n o  Exam : Rivers - Ann"));
+    QCOMPARE(exam.window->lblQuNum->text(), QStringLiteral("1"));
+    QCOMPARE(exam.window->lblTotalQ->text(), QStringLiteral("3"));
+    QCOMPARE(exam.window->lblQuestion->text().trimmed(), QStringLiteral("Question 1?"));
+    QCOMPARE(exam.shownAnswers().size(), 3);
+    QCOMPARE(exam.window->windowTitle(), QStringLiteral("Quizzano Exam"));
+    QVERIFY(exam.window->windowFlags() & Qt::FramelessWindowHint);
+}
+
+void TestExamStartUp::fileThatCannotBeTaken_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kind"); // "file", "missing", "folder", "unreadable"
+    QTest::addColumn<QString>("message"); // %1 is the path as given
+
+    const QString notATest = QStringLiteral("%1 is not a Test File!");
+    QTest::newRow("missing") << QByteArray() << "missing" << notATest;
+    QTest::newRow("empty file") << QByteArray() << "file" << notATest;
+    QTest::newRow("a few bytes") << QByteArray("Orbel") << "file" << notATest;
+    QTest::newRow("signature in other letter case")
+        << headerBytes(1, 10, "T", "orbel&tavin quizcraft") << "file" << notATest;
+    QTest::newRow("signature cut by the end of the field")
+        << headerBytes(1, 10, "T", "Orbel&Tavin QuizCraft", 140) << "file" << notATest;
+    QTest::newRow("folder") << QByteArray() << "folder"
+                            << "%1 cannot be opened as a test.\nIt is a folder, not a file.";
+    QTest::newRow("unreadable") << headerBytes(1, 10, "T") << "unreadable"
+                                << "%1 cannot be opened as a test.\nPermission denied";
+    const QString badCount = QStringLiteral(
+        "%1 cannot be taken: its header counts %2 questions, and a test holds 0 to 253.");
+    QTest::newRow("count over 253")
+        << headerBytes(254, 10, "T") << "file" << badCount.arg("%1", "254");
+    QTest::newRow("count below 0")
+        << headerBytes(-1, 10, "T") << "file" << badCount.arg("%1", "-1");
+    QTest::newRow("count -32768") << headerBytes(-32768, 10, "T") << "file"
+                                  << badCount.arg("%1", "-32768");
+}
+
+void TestExamStartUp::fileThatCannotBeTaken()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+
+    const QString testPath = path(QStringLiteral("bad.tst"));
+    if (kind == QLatin1String("file") || kind == QLatin1String("unreadable"))
+        writeBytes(testPath, bytes);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(testPath));
+    if (kind == QLatin1String("unreadable")) {
+        if (geteuid() == 0)
+            QSKIP("Permissions do not keep root from reading a file");
+        QVERIFY(QFile::setPermissions(testPath, QFile::WriteOwner));
+    }
+
+    Exam exam;
+    PromptLog prompt;
+    exam.create(path("program"), QLatin1Char('"') + testPath + QLatin1Char('"'));
+    answerPrompt(&prompt);
+    // The message comes first, then the chooser, still offering "Exit".
+    QVERIFY(!exam.window->startUp());
+    QCOMPARE(exam.messages.messages().size(), 1);
+    const auto shown = exam.messages.last();
+    QCOMPARE(shown.text, message.arg(testPath));
+    QCOMPARE(shown.title, QStringLiteral("Oh, Sorry"));
+    QCOMPARE(shown.icon, MessageBoxService::Icon::Warning);
+    QCOMPARE(shown.buttons, MessageBoxService::Buttons::Ok);
+    QCOMPARE(exam.chooser->captionsShown, QStringList{ "Exit" });
+    QCOMPARE(prompt.answered, 0);
+    QVERIFY(exam.window->hasEnded());
+    QVERIFY(!exam.window->isVisible());
+    QCOMPARE(QFileInfo::exists(testPath), kind != QLatin1String("missing"));
+}
+
+void TestExamStartUp::exitInTheChooser()
+{
+    Exam exam;
+    exam.create(path("program"), QString());
+    QSignalSpy ended(exam.window.get(), &ExamWindow::ended);
+    exam.chooserActions = { ScriptedChooser::cancelling() };
+    QVERIFY(!exam.window->startUp());
+    QCOMPARE(exam.chooser->captionsShown, QStringList{ "Exit" });
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!exam.window->isVisible());
+    QVERIFY(!exam.window->namePrompt());
+    QVERIFY(exam.processes.started().isEmpty());
+}
+
+void TestExamStartUp::chooserBeginsTheTest()
+{
+    const QString testPath
+        = writeTest(path("chosen.tst"), QStringLiteral("Chosen"), simpleQuestions(2));
+    Exam exam;
+    exam.chooserActions = { ScriptedChooser::accepting(testPath) };
+    QVERIFY(exam.start(path("program"), QStringLiteral("\"")));
+    QCOMPARE(exam.chooser->shows, 1);
+    QCOMPARE(exam.chooser->cancelCaption(), QStringLiteral("Cancel"));
+    QVERIFY2(exam.caption().endsWith(QLatin1String("Exam : Chosen - Ann")),
+             qPrintable(exam.caption()));
+    QCOMPARE(exam.window->lblQuNum->text(), QStringLiteral("1"));
+    QVERIFY(exam.window->isVisible());
+    // From now on the chooser's cancel only hides it.
+    exam.chooser->actions = { ScriptedChooser::cancelling() };
+    exam.window->openAnotherHandOff();
+    QVERIFY(!exam.window->hasEnded());
+    QCOMPARE(exam.caption(), QStringLiteral("       Q u i z z a n o  Exam : Chosen - Ann"));
+}
+
+void TestExamStartUp::refusedChoiceKeepsExitUntilATestBegins()
+{
+    const QString bad = path("bad.tst");
+    writeBytes(bad, headerBytes(300, 10, "T"));
+    const QString good = writeTest(path("good.tst"), QStringLiteral("Good"), simpleQuestions(1));
+    Exam exam;
+    exam.chooserActions = { ScriptedChooser::accepting(bad), ScriptedChooser::accepting(good) };
+    QVERIFY(exam.start(path("program"), QString()));
+    QCOMPARE(exam.messages.messages().size(), 1);
+    QCOMPARE(exam.chooser->captionsShown, (QStringList{ "Exit", "Exit" }));
+    QVERIFY(exam.caption().contains(QLatin1String("Good - Ann")));
+}
+
+void TestExamStartUp::namePrompt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("how");
+    QTest::addColumn<QString>("captionEnd");
+    QTest::addColumn<QString>("boxAfter");
+
+    QTest::newRow("OK") << "Ann Lee" << int(PromptAnswer::Ok) << " - Ann Lee"
+                        << "Ann Lee";
+    QTest::newRow("Enter") << "Bo" << int(PromptAnswer::Enter) << " - Bo"
+                           << "Bo";
+    QTest::newRow("Cancel") << "Bo" << int(PromptAnswer::Cancel) << " - Incognito"
+                            << "Incognito";
+    QTest::newRow("Esc") << "Bo" << int(PromptAnswer::Escape) << " - Incognito"
+                         << "Incognito";
+    QTest::newRow("OK on an empty box") << "" << int(PromptAnswer::Ok) << " - Incognito"
+                                        << "Incognito";
+    QTest::newRow("blanks only") << "   " << int(PromptAnswer::Ok) << " - "
+                                 << "   ";
+    QTest::newRow("blanks around") << "  Cy  " << int(PromptAnswer::Ok) << " - Cy"
+                                   << "  Cy  ";
+    QTest::newRow("15 characters at most")
+        << "Maximilian Alexander" << int(PromptAnswer::Ok) << " - Maximilian Alex"
+        << "Maximilian Alex";
+}
+
+void TestExamStartUp::namePrompt()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, how);
+    QFETCH(QString, captionEnd);
+    QFETCH(QString, boxAfter);
+
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("Rivers"), simpleQuestions(1));
+    Exam exam;
+    exam.create(path("program"), testPath);
+    PromptLog log;
+    answerPrompt(&log, typed, PromptAnswer(how));
+    QVERIFY(exam.window->startUp());
+    QCOMPARE(log.answered, 1);
+    QVERIFY(exam.caption().startsWith(QLatin1String("       Q u i z z a n o  Exam : Rivers")));
+    QVERIFY2(exam.caption().endsWith(captionEnd), qPrintable(exam.caption()));
+    QCOMPARE(exam.caption().size(), 31 + 6 + captionEnd.size());
+    QCOMPARE(exam.window->namePrompt()->txtUserName->text(), boxAfter);
+    QVERIFY(exam.window->namePrompt()->isHidden());
+}
+
+void TestExamStartUp::nextPromptOffersTheLastName()
+{
+    const QString first = writeTest(path("a.tst"), QStringLiteral("A"), simpleQuestions(1));
+    const QString second = writeTest(path("b.tst"), QStringLiteral("B"), simpleQuestions(1));
+    Exam exam;
+    exam.create(path("program"), first);
+    PromptLog log;
+    answerPrompt(&log, QStringLiteral("Dee"), PromptAnswer::Cancel);
+    QVERIFY(exam.window->startUp());
+    QVERIFY(exam.caption().endsWith(QLatin1String(" - Incognito")));
+
+    exam.chooser->actions = { ScriptedChooser::accepting(second) };
+    answerPrompt(&log, QString(), PromptAnswer::Ok);
+    exam.window->openAnotherHandOff();
+    QCOMPARE(log.answered, 2);
+    QCOMPARE(log.boxTextShown, QStringLiteral("Incognito"));
+    QVERIFY(exam.caption().endsWith(QLatin1String("Exam : B - Incognito")));
+}
+
+void TestExamStartUp::gapsClosedOnQuestionOne()
+{
+    QVector<TestRecord> questions{ question(
+        1, QStringLiteral("Which rivers flow into the North Sea?"),
+        { Answer({ "Rhine", 10 }), Answer(), Answer({ "Elbe", 5 }), Answer(),
+          Answer({ "Po", -5 }) }) };
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("Rivers"), questions);
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    ExamWindow &w = *exam.window;
+    QCOMPARE(exam.shownAnswers().size(), 3);
+    QCOMPARE(exam.shownAnswers()[0].trimmed(), QStringLiteral("Rhine"));
+    QCOMPARE(exam.shownAnswers()[1].trimmed(), QStringLiteral("Elbe"));
+    QCOMPARE(exam.shownAnswers()[2].trimmed(), QStringLiteral("Po"));
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(w.lblLetter[i]->isVisible(), i < 3);
+        QCOMPARE(w.lblAnswers[i]->isVisible(), i < 3);
+        QVERIFY(!w.oCircle[i]->isVisible());
+        QVERIFY(!w.imgProper[i]->isVisible());
+        QVERIFY(!w.imgWrong[i]->isVisible());
+        QVERIFY(!w.lblPoint[i]->isVisible());
+    }
+    QCOMPARE(w.lblLetter[2]->text(), QStringLiteral("c."));
+    QCOMPARE(w.answerStates().highestIndex(), 1);
+    const std::array<qint16, 6> points{ 10, 5, -5, 252, 252, 0 };
+    QCOMPARE(w.answerStates().element(0)->rowPoints, points);
+    QCOMPARE(w.lblEndR->isVisible(), true);
+    QCOMPARE(w.lblEndR->text(), QStringLiteral("End"));
+}
+
+void TestExamStartUp::endMarkerFollowsTheHeaderCount_data()
+{
+    QTest::addColumn<int>("headerCount");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("endShownOn"); // one character per question: E or .
+
+    QTest::newRow("three questions") << 3 << 3 << "..E";
+    QTest::newRow("a record more than counted") << 2 << 3 << ".E";
+    QTest::newRow("one question") << 1 << 1 << "E";
+}
+
+void TestExamStartUp::endMarkerFollowsTheHeaderCount()
+{
+    QFETCH(int, headerCount);
+    QFETCH(int, records);
+    QFETCH(QString, endShownOn);
+
+    const QString testPath = path("t.tst");
+    QByteArray bytes = headerBytes(headerCount, 30, "T");
+    for (const TestRecord &record : simpleQuestions(records))
+        bytes += record.toBytes();
+    writeBytes(testPath, bytes);
+
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    QString seen;
+    while (!exam.window->isFinished()) {
+        seen += exam.window->lblEndR->isVisible() ? QLatin1Char('E') : QLatin1Char('.');
+        exam.clickNext();
+    }
+    QCOMPARE(seen, endShownOn);
+}
+
+void TestExamStartUp::recordNumberDecidesTheQuestion()
+{
+    QByteArray bytes = headerBytes(8, 10, "T");
+    bytes += question(7, QStringLiteral("Seventh"), { Answer({ "x", 10 }) }).toBytes();
+    const QString testPath = path("t.tst");
+    writeBytes(testPath, bytes);
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    QCOMPARE(exam.window->lblQuNum->text(), QStringLiteral("7"));
+    QCOMPARE(exam.window->answerStates().highestIndex(), 7);
+    QCOMPARE(exam.window->answerStates().element(6)->rowPoints[0], qint16(10));
+    QCOMPARE(exam.window->answerStates().element(0)->rowPoints[0], qint16(0));
+}
+
+void TestExamStartUp::damagedRecords_data()
+{
+    QTest::addColumn<int>("secondNumber");
+    QTest::addColumn<bool>("message");
+
+    // The record after question 1 is damaged in each row; stepping on ends the test there.
+    QTest::newRow("number 0 ends the test") << 0 << false;
+    QTest::newRow("negative number") << -5 << true;
+    QTest::newRow("number -32768") << -32768 << true;
+    QTest::newRow("number past the count") << 40 << true;
+    QTest::newRow("number 32767") << 32767 << true;
+}
+
+void TestExamStartUp::damagedRecords()
+{
+    QFETCH(int, secondNumber);
+    QFETCH(bool, message);
+
+    QByteArray bytes = headerBytes(3, 30, "T");
+    bytes += question(1, QStringLiteral("First"), { Answer({ "a", 10 }), Answer({ "b", -5 }) })
+                 .toBytes();
+    bytes += question(secondNumber, QStringLiteral("Damaged"), { Answer({ "a", 10 }) }).toBytes();
+    bytes += question(3, QStringLiteral("Third"), { Answer({ "a", 10 }) }).toBytes();
+    const QString testPath = path("t.tst");
+    writeBytes(testPath, bytes);
+
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    exam.clickLetter(0);
+    exam.clickNext();
+    QVERIFY(exam.window->isFinished());
+    QVERIFY(exam.resultsShowing());
+    QCOMPARE(exam.window->answerStates().highestIndex(), 1);
+    QCOMPARE(exam.messages.messages().size(), message ? 1 : 0);
+    if (message)
+        QVERIFY(exam.messages.last().text.startsWith(QLatin1String("This test file is damaged")));
+    QCOMPARE(exam.window->picResults->plblScores->text(), QStringLiteral("10"));
+    // The review goes back to question 1 and on to the results, every time without a new
+    // message.
+    exam.clickBack();
+    QCOMPARE(exam.window->lblQuNum->text(), QStringLiteral("1"));
+    exam.clickNext();
+    QVERIFY(exam.resultsShowing());
+    QCOMPARE(exam.messages.messages().size(), message ? 1 : 0);
+}
+
+void TestExamStartUp::exitClosesTheProgram()
+{
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(1));
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    QSignalSpy ended(exam.window.get(), &ExamWindow::ended);
+    QTest::mouseClick(exam.window->lblCExit, Qt::LeftButton);
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!exam.window->isVisible());
+    QVERIFY(exam.chooser->closes >= 1);
+    // The test file is closed: it can be removed and its folder holds nothing of the exam.
+    QVERIFY(QFile::remove(testPath));
+}
+
+void TestExamStartUp::closeRequestRunsExit()
+{
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(1));
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    QSignalSpy ended(exam.window.get(), &ExamWindow::ended);
+    QVERIFY(exam.window->close());
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(exam.window->hasEnded());
+}
+
+void TestExamStartUp::helpAndMinimise()
+{
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(1));
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    QTest::mouseClick(exam.window->lblCHelp, Qt::LeftButton);
+    QCOMPARE(exam.help.topics(), QStringList{ "exam" });
+    exam.key(Qt::Key_F1);
+    QCOMPARE(exam.help.topics(), (QStringList{ "exam", "exam" }));
+    QTest::mouseClick(exam.window->lblCMin, Qt::LeftButton);
+    QTRY_VERIFY(exam.window->windowState() & Qt::WindowMinimized);
+    QVERIFY(!exam.window->hasEnded());
+}
+
+QTEST_MAIN(TestExamStartUp)
+#include "tst_examstartup.moc"
