@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -226,6 +227,9 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     DirList->setRootIsDecorated(false);
     DirList->setItemsExpandable(false);
     DirList->setIndentation(Twips::toPixels(150));
+    // The folders hang open from the root down; there is nothing to fold.
+    DirList->setStyleSheet(
+        QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     DirList->setSelectionMode(QAbstractItemView::SingleSelection);
     DirList->setAccessibleName(QStringLiteral("Folders"));
     DirList->installEventFilter(this);
@@ -254,26 +258,55 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     imgDialog->setObjectName(QStringLiteral("imgDialog"));
     imgDialog->setGeometry(Twips::rect(4665, 945, 450, 450));
 
-    auto caption = [this](const QString &name, const QString &text, const QRect &twips) {
-        QLabel *label = makeLabel(name, text, twips);
+    auto caption = [this](const QString &name, const QString &text) {
+        QLabel *label = makeLabel(name, text, QRect());
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setTextColour(label, LabelTextColour);
         return label;
     };
-    lblNameT = caption(QStringLiteral("lblNameT"), QStringLiteral("Test Title :"),
-                       QRect(60, 2430, 1380, 285));
-    lblTTitle = makeField(QStringLiteral("lblTTitle"), QRect(1500, 2430, 3915, 285));
-    lblQuesT = caption(QStringLiteral("lblQuesT"), QStringLiteral("Total Questions :"),
-                       QRect(60, 2790, 1380, 285));
-    lblNumQ = makeField(QStringLiteral("lblNumQ"), QRect(1500, 2790, 840, 285));
-    lblMPoint = caption(QStringLiteral("lblMPoint"), QStringLiteral("Total Points :"),
-                        QRect(2400, 2790, 2100, 285));
-    lblPoints = makeField(QStringLiteral("lblPoints"), QRect(4575, 2790, 840, 285));
-    lblNotL = caption(QStringLiteral("lblNotL"), QStringLiteral("Additional Notes :"),
-                      QRect(60, 3150, 1380, 285));
-    lblNotes = makeField(QStringLiteral("lblNotes"), QRect(1500, 3150, 3915, 660));
+    lblNameT = caption(QStringLiteral("lblNameT"), QStringLiteral("Test Title :"));
+    lblTTitle = makeField(QStringLiteral("lblTTitle"), QRect());
+    lblQuesT = caption(QStringLiteral("lblQuesT"), QStringLiteral("Total Questions :"));
+    lblNumQ = makeField(QStringLiteral("lblNumQ"), QRect());
+    lblMPoint = caption(QStringLiteral("lblMPoint"), QStringLiteral("Total Points :"));
+    lblPoints = makeField(QStringLiteral("lblPoints"), QRect());
+    lblNotL = caption(QStringLiteral("lblNotL"), QStringLiteral("Additional Notes :"));
+    lblNotes = makeField(QStringLiteral("lblNotes"), QRect());
     lblNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNotes->setWordWrap(true);
+    layOutPreview();
+}
+
+// The preview's captions take the width their font needs (the design's Tahoma is narrower than
+// most of its stand-ins), and the fields fill the rest of each row.
+void TestFileDialog::layOutPreview()
+{
+    const int left = Twips::toPixels(120);
+    const int right = Twips::toPixels(5415);
+    const int gap = Twips::toPixels(90);
+    const int rowHeight = Twips::toPixels(285);
+    const int numberWidth = Twips::toPixels(840);
+    const int rowA = Twips::toPixels(2430);
+    const int rowB = Twips::toPixels(2790);
+    const int rowC = Twips::toPixels(3150);
+    const int bottom = Twips::toPixels(3810);
+
+    const QFontMetrics metrics(lblNameT->font());
+    int captionWidth = Twips::toPixels(1320);
+    for (const QLabel *label : { lblNameT, lblQuesT, lblNotL })
+        captionWidth = qMax(captionWidth, metrics.horizontalAdvance(label->text()) + 2);
+    const int fieldLeft = left + captionWidth + gap;
+
+    lblNameT->setGeometry(left, rowA, captionWidth, rowHeight);
+    lblTTitle->setGeometry(fieldLeft, rowA, right - fieldLeft, rowHeight);
+    lblQuesT->setGeometry(left, rowB, captionWidth, rowHeight);
+    lblNumQ->setGeometry(fieldLeft, rowB, numberWidth, rowHeight);
+    lblPoints->setGeometry(right - numberWidth, rowB, numberWidth, rowHeight);
+    const int pointsCaptionLeft = fieldLeft + numberWidth + gap;
+    lblMPoint->setGeometry(pointsCaptionLeft, rowB, lblPoints->x() - gap - pointsCaptionLeft,
+                           rowHeight);
+    lblNotL->setGeometry(left, rowC, captionWidth, rowHeight);
+    lblNotes->setGeometry(fieldLeft, rowC, right - fieldLeft, bottom - rowC);
 }
 
 void TestFileDialog::buildButtons()

@@ -102,6 +102,7 @@ protected:
 private:
     void buildControls(const QString &backgroundPicture);
     void buildButtons();
+    void layOutPreview();
     QLabel *makeLabel(const QString &name, const QString &text, const QRect &twips);
     QLabel *makeField(const QString &name, const QRect &twips);
 
