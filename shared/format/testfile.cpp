@@ -119,6 +119,13 @@ bool OpenTestFileForReading(QFile &file, QString *error)
             *error = tr("It is a folder, not a file.");
         return false;
     }
+    // Opening a named pipe or a device for reading can wait for ever (a pipe until somebody
+    // writes to it); a test is always a plain file.
+    if (!info.isFile()) {
+        if (error)
+            *error = tr("It is not a plain file.");
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
@@ -202,6 +209,10 @@ QString CheckTestLimits(int count, int totalPoints)
             .arg(TestFormat::MaxQuestions);
     if (count < 0)
         return tr("The question count %1 is not valid.").arg(count);
+    // A sum of positive points is never negative; a negative value is a caller's mistake
+    // (or an int that wrapped) and would not survive the 16-bit field either.
+    if (totalPoints < 0)
+        return tr("The total points %1 are not valid.").arg(totalPoints);
     if (totalPoints > TestFormat::MaxTotalPoints)
         return tr("The test is worth %1 points; a test file holds at most %2.")
             .arg(totalPoints)
@@ -225,9 +236,9 @@ TestRecord MakeHeaderRecord(qint16 count, const QString &notes, const QString &p
     return header;
 }
 
-bool WriteTestFile(const QString &path, qint16 count, const QString &notes,
-                   const QString &password, qint16 totalPoints, const QString &title,
-                   const QVector<TestRecord> &questions, QString *error)
+bool WriteTestFile(const QString &path, int count, const QString &notes, const QString &password,
+                   int totalPoints, const QString &title, const QVector<TestRecord> &questions,
+                   QString *error)
 {
     const QString limits = CheckTestLimits(count, totalPoints);
     if (!limits.isEmpty() || count > questions.size()) {

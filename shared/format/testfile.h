@@ -32,8 +32,8 @@ QString StoredPassword(const TestRecord &header);
 // nine characters and no trailing blanks survive storing, so those are what is compared.
 bool PasswordMatches(const TestRecord &header, const QString &typed);
 
-// Opens a test file for reading; a folder, a missing or an unreadable file gives false with
-// the reason in *error.
+// Opens a test file for reading; a folder, a missing or an unreadable file, or anything but
+// a plain file (a named pipe would block the open), gives false with the reason in *error.
 bool OpenTestFileForReading(QFile &file, QString *error);
 
 // Records 2 to count + 1, as the composer loads them.
@@ -50,16 +50,17 @@ bool ReadTestFile(const QString &path, TestFileContents *contents, QString *erro
 
 // The sum of all positive answer points (answers a to e) of the first count questions.
 int SumOfPositivePoints(const QVector<TestRecord> &questions, int count);
-// Empty when a test of count questions worth totalPoints fits a test file; otherwise the
-// reason, for a message.
+// Empty when a test of count questions (0 to 253) worth totalPoints (0 to 32767) fits a
+// test file; otherwise the reason, for a message.
 QString CheckTestLimits(int count, int totalPoints);
 
 // Writes a whole test file: a complete new file next to the old one, which then takes the
 // old one's place. Nothing follows the last question record; when anything fails, the
-// previous file is left as it was and *error holds the reason.
-bool WriteTestFile(const QString &path, qint16 count, const QString &notes,
-                   const QString &password, qint16 totalPoints, const QString &title,
-                   const QVector<TestRecord> &questions, QString *error = nullptr);
+// previous file is left as it was and *error holds the reason. count and totalPoints are
+// taken as int so that a value too large for the file is refused rather than wrapped.
+bool WriteTestFile(const QString &path, int count, const QString &notes, const QString &password,
+                   int totalPoints, const QString &title, const QVector<TestRecord> &questions,
+                   QString *error = nullptr);
 
 // The header record WriteTestFile writes.
 TestRecord MakeHeaderRecord(qint16 count, const QString &notes, const QString &password,
