@@ -84,6 +84,8 @@ private Q_SLOTS:
     void help_data();
     void help();
     void captionDragsTheDialog();
+    void helpPages_data();
+    void helpPages();
 
 private:
     TestFileDialog *makeDialog(Flavour flavour, const QString &mode = QStringLiteral("Open"));
@@ -850,6 +852,24 @@ void TestTestFileDialog::captionDragsTheDialog()
     QTest::mouseMove(caption, QPoint(20, 8));
     QTest::mouseRelease(caption, Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
     QCOMPARE(m_dialog->pos(), start + QPoint(30, 10));
+}
+
+void TestTestFileDialog::helpPages_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::newRow("Open") << 4;
+    QTest::newRow("Save As") << 5;
+}
+
+// The pages the dialog's help topics lead to are part of the programs.
+void TestTestFileDialog::helpPages()
+{
+    QFETCH(int, topic);
+    QFile page(QStringLiteral(":/help/%1.html").arg(HelpTopics::forDialogTopic(topic)));
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    const QString html = QString::fromUtf8(page.readAll());
+    QVERIFY(html.contains(QLatin1String("<title>")));
+    QVERIFY(html.contains(topic == 4 ? QLatin1String("Open") : QLatin1String("Save As")));
 }
 
 QTEST_MAIN(TestTestFileDialog)
