@@ -6,6 +6,7 @@
 #include "examtexts.h"
 #include "handoffcommands.h"
 #include "helpservice.h"
+#include "keypreview.h"
 #include "labelbutton.h"
 #include "messageboxservice.h"
 #include "nameprompt.h"
@@ -99,9 +100,9 @@ ExamWindow::ExamWindow(const Services &services, const StartUpArguments &argumen
     colours.setColor(QPalette::Window, QColor(0x85, 0xA8, 0xA9));
     setPalette(colours);
     buildControls();
-    // The window's key preview: it sees every key before whichever of its controls has the
-    // focus.
-    qApp->installEventFilter(this);
+    new KeyPreview(this, [this](QKeyEvent *key) {
+        return !m_ended && handleKey(key->key(), key->modifiers());
+    });
 }
 
 ExamWindow::~ExamWindow() = default;
@@ -655,13 +656,6 @@ bool ExamWindow::handleKey(int key, Qt::KeyboardModifiers modifiers)
 bool ExamWindow::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget->window() != this || m_ended)
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        return handleKey(key->key(), key->modifiers());
-    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
