@@ -28,8 +28,8 @@ QStringList problems(QIODevice &file)
                      .arg(size)
                      .arg(RecordSize);
     if (!HasSignature(header))
-        found << QStringLiteral("no signature: \"%1\" does not occur in the header's third "
-                                "answer field (bytes 562 to 711)")
+        found << QStringLiteral("no signature: \"%1\" does not occur in the signature field "
+                                "(bytes 562 to 711 of the header)")
                      .arg(QLatin1String(Signature));
 
     if (count < 0) {

@@ -185,7 +185,7 @@ int build(const QString &jsonPath, const QString &outPath, QTextStream &out, QTe
     }
 
     QString error;
-    if (!WriteTestFile(outPath, qint16(test.questions.size()), test.notes, test.password,
+    if (!WriteTestFile(outPath, int(test.questions.size()), test.notes, test.password,
                        test.totalPoints, test.title, test.questions, &error)) {
         err << QStringLiteral("%1: cannot write %2: %3\n").arg(Program, outPath, error);
         return FileProblem;

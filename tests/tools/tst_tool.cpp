@@ -1,0 +1,620 @@
+// The command-line tool as a user runs it: each sub-command, its refusals and exit codes,
+// and build and dump undoing each other.
+#include "formatfixtures.h"
+#include "testfile.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Fixture::Answer;
+
+namespace {
+
+struct Result
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Result runTool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(
+        QDir(qEnvironmentVariable("QUIZZANO_BIN_DIR")).filePath(QStringLiteral("quizzano")),
+        arguments);
+    Result result;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        result.err = QStringLiteral("quizzano did not finish normally: ") + process.errorString();
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QJsonObject parse(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson();
+}
+
+QJsonObject answer(const QString &text, int points)
+{
+    return QJsonObject{ { "text", text }, { "points", points } };
+}
+
+QJsonObject question(const QString &text, const QJsonArray &answers)
+{
+    return QJsonObject{ { "text", text }, { "answers", answers } };
+}
+
+// A small test that a teacher could write: two questions, one with a gap.
+QJsonObject smallTest()
+{
+    return QJsonObject{ { "title", "Capitals" },
+                        { "notes", "Two questions.\nTake your time." },
+                        { "password", "paris" },
+                        { "questions",
+                          QJsonArray{
+                              question("Capital of France?",
+                                       { answer("Paris", 10), answer("Lyon", -5), QJsonValue(),
+                                         answer("Marseille", -5), QJsonValue() }),
+                              question("Capitals on a river?",
+                                       { answer("Vienna", 5), answer("Budapest", 5),
+                                         answer("Madrid", 0), QJsonValue(), answer("", 0) }) } } };
+}
+
+QJsonObject withDefaults(QJsonObject test, int totalPoints)
+{
+    test.remove("password");
+    test["total_points"] = totalPoints;
+    QJsonArray questions = test["questions"].toArray();
+    for (int i = 0; i < questions.size(); ++i) {
+        QJsonObject q = questions[i].toObject();
+        q["number"] = i + 1;
+        questions[i] = q;
+    }
+    test["questions"] = questions;
+    if (!test.contains("notes"))
+        test["notes"] = QString();
+    return test;
+}
+
+QJsonObject setAt(QJsonObject test, int q, const QString &key, const QJsonValue &value)
+{
+    QJsonArray questions = test["questions"].toArray();
+    QJsonObject object = questions[q].toObject();
+    object[key] = value;
+    questions[q] = object;
+    test["questions"] = questions;
+    return test;
+}
+
+QJsonObject setAnswer(const QJsonObject &test, int q, int a, const QJsonValue &value)
+{
+    QJsonArray answers = test["questions"].toArray()[q].toObject()["answers"].toArray();
+    answers[a] = value;
+    return setAt(test, q, "answers", answers);
+}
+
+QJsonObject manyQuestions(int count, int points)
+{
+    QJsonArray questions;
+    for (int i = 0; i < count; ++i) {
+        questions.append(question(QStringLiteral("Q%1").arg(i + 1),
+                                  { answer("a", points), answer("b", points), answer("c", points),
+                                    answer("d", points), answer("e", points) }));
+    }
+    return QJsonObject{ { "title", "Many" }, { "password", "pw" }, { "questions", questions } };
+}
+
+QByteArray goodFile(int count = 2)
+{
+    QByteArray bytes = Fixture::header(count, "n", "pw", 3 * count, "t");
+    for (int q = 1; q <= count; ++q)
+        bytes += Fixture::question(q, "q", { { "a", 3 }, { "b", -1 } });
+    return bytes;
+}
+
+} // namespace
+
+class TestTool : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+
+    void usage_data();
+    void usage();
+    void info();
+    void infoRefuses_data();
+    void infoRefuses();
+    void dump();
+    void dumpRefuses_data();
+    void dumpRefuses();
+    void build();
+    void buildRefuses_data();
+    void buildRefuses();
+    void buildWriteFailure();
+    void roundTrip_data();
+    void roundTrip();
+    void dumpThenBuildGivesTheSameBytes();
+    void check_data();
+    void check();
+    void checkRefuses();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString file(const QString &name, const QByteArray &bytes) const
+    {
+        return Fixture::writeBytes(path(name), bytes) ? path(name) : QString();
+    }
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestTool::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+void TestTool::usage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("usageOnStdout");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("--help") << QStringList{ "--help" } << 0 << true << "";
+    QTest::newRow("-h") << QStringList{ "-h" } << 0 << true << "";
+    QTest::newRow("nothing") << QStringList{} << 2 << false << "no command given";
+    QTest::newRow("unknown command")
+        << QStringList{ "frobnicate", "x.tst" } << 2 << false << "unknown command \"frobnicate\"";
+    QTest::newRow("unknown option")
+        << QStringList{ "--fast", "info", "x.tst" } << 2 << false << "fast";
+    QTest::newRow("info without a file")
+        << QStringList{ "info" } << 2 << false << "quizzano info FILE";
+    QTest::newRow("build with one argument")
+        << QStringList{ "build", "a.json" } << 2 << false << "quizzano build JSON OUT.tst";
+    QTest::newRow("check with two files")
+        << QStringList{ "check", "a", "b" } << 2 << false << "quizzano check FILE";
+}
+
+void TestTool::usage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(bool, usageOnStdout);
+    QFETCH(QString, message);
+
+    const Result r = runTool(arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    const QString usageText = usageOnStdout ? r.out : r.err;
+    for (const char *part :
+         { "Usage: quizzano", "info FILE", "dump FILE", "build JSON OUT.tst", "check FILE" })
+        QVERIFY2(usageText.contains(QLatin1String(part)), qPrintable(usageText));
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    if (usageOnStdout)
+        QCOMPARE(r.err, QString());
+    else
+        QCOMPARE(r.out, QString());
+}
+
+void TestTool::info()
+{
+    const QByteArray bytes
+        = Fixture::header(3, "  First line\r\nSecond line  ", "pw", 42, " Caf\xE9 quiz ");
+    const Result r = runTool({ "info", file("info.tst", bytes) });
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out,
+             QStringLiteral("Title: Café quiz\nQuestions: 3\nTotal points: 42\n"
+                            "Notes: First line\nSecond line\n"));
+}
+
+void TestTool::infoRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not a test file")
+        << "letter.tst" << QByteArray("Dear Sir,\n") << "%1 is not a test file\n";
+    QTest::newRow("empty file") << "empty.tst" << QByteArray() << "%1 is not a test file\n";
+    QTest::newRow("signature in other case")
+        << "case.tst" << Fixture::header(1, "", "pw", 0, "t", "ORBEL&TAVIN QUIZCRAFT")
+        << "%1 is not a test file\n";
+    QTest::newRow("missing file") << "" << QByteArray()
+                                  << "cannot open %1: The file does not exist.";
+    QTest::newRow("folder") << "." << QByteArray() << "cannot open %1: It is a folder";
+}
+
+void TestTool::infoRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    QString target;
+    if (name.isEmpty())
+        target = path("missing.tst");
+    else if (name == ".")
+        target = m_dir->path();
+    else
+        target = file(name, bytes);
+    const Result r = runTool({ "info", target });
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains(message.arg(target)), qPrintable(r.err));
+}
+
+void TestTool::dump()
+{
+    // Built by hand: blanks around texts, an empty answer between two others, an answer
+    // typed empty (blanks), a line break, Windows-1252 characters, negative points.
+    const QByteArray bytes = Fixture::header(2, " Notes\r\nline 2 ", "sesame", 15, "  Title ")
+        + Fixture::question(1, "  Which \x93one\x94?\r\nPick.  ",
+                            { { "  yes  ", 10 }, {}, { "no", -5 }, { "", 0 }, {} })
+        + Fixture::question(2, "Second", { {}, {}, {}, {}, { "\x80 5", 5 } });
+    const Result r = runTool({ "dump", file("dump.tst", bytes) });
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+
+    const QJsonObject expected{
+        { "title", "Title" },
+        { "notes", "Notes\nline 2" },
+        { "total_points", 15 },
+        { "questions",
+          QJsonArray{ QJsonObject{ { "number", 1 },
+                                   { "text", "Which “one”?\nPick." },
+                                   { "answers",
+                                     QJsonArray{ answer("yes", 10), QJsonValue(), answer("no", -5),
+                                                 answer("", 0), QJsonValue() } } },
+                      QJsonObject{ { "number", 2 },
+                                   { "text", "Second" },
+                                   { "answers",
+                                     QJsonArray{ QJsonValue(), QJsonValue(), QJsonValue(),
+                                                 QJsonValue(), answer("€ 5", 5) } } } } }
+    };
+    QCOMPARE(document.object(), expected);
+    QVERIFY(!r.out.contains("sesame"));
+    QVERIFY(!r.out.contains("password"));
+}
+
+void TestTool::dumpRefuses_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not a test file") << QByteArray(1170, 'x') << "is not a test file";
+    QTest::newRow("a few bytes") << QByteArray("\x02\x00", 2) << "is not a test file";
+    QTest::newRow("254 questions") << Fixture::header(254, "", "pw", 0, "t") << "254";
+    QTest::newRow("-1 questions") << Fixture::header(-1, "", "pw", 0, "t") << "-1";
+}
+
+void TestTool::dumpRefuses()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const Result r = runTool({ "dump", file("bad.tst", bytes) });
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+}
+
+void TestTool::build()
+{
+    const QString source = file("small.json", json(smallTest()));
+    const QString target = path("small.tst");
+    const Result r = runTool({ "build", source, target });
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+
+    // The file as the composer would have written it.
+    const QByteArray expected
+        = Fixture::header(2, "Two questions.\r\nTake your time.", "paris", 20, "Capitals")
+        + Fixture::question(1, "Capital of France?",
+                            { { "Paris", 10 }, { "Lyon", -5 }, {}, { "Marseille", -5 }, {} })
+        + Fixture::question(2, "Capitals on a river?",
+                            { { "Vienna", 5 }, { "Budapest", 5 }, { "Madrid", 0 }, {}, { "", 0 } });
+    const QString difference = Fixture::firstDifference(Fixture::contents(target), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    TestFileContents contents;
+    QString error;
+    QVERIFY(ReadTestFile(target, &contents, &error));
+    QVERIFY(PasswordMatches(contents.header, QStringLiteral("paris")));
+}
+
+void TestTool::buildRefuses_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("message");
+
+    const QJsonObject t = smallTest();
+    auto row = [](const char *name, const QJsonObject &test, const QString &message) {
+        QTest::newRow(name) << json(test) << message;
+    };
+
+    QTest::newRow("malformed JSON") << QByteArray("{\n  \"title\": \"x\",\n  \"questions\": [,]\n}")
+                                    << "malformed JSON at line 3";
+    QTest::newRow("not an object") << QByteArray("[1, 2]") << "must be a JSON object";
+    row("254 questions", manyQuestions(254, 0),
+        "questions: 254 questions; a test file holds at most 253");
+    row("no question",
+        QJsonObject{ { "title", "x" }, { "password", "p" }, { "questions", QJsonArray() } },
+        "questions: the list is empty");
+    row("points above 100", setAnswer(t, 1, 2, answer("Madrid", 101)),
+        "question 2, answer c: points 101 are outside -99..100");
+    row("points below -99", setAnswer(t, 0, 1, answer("Lyon", -100)),
+        "question 1, answer b: points -100 are outside -99..100");
+    row("points not whole",
+        setAnswer(t, 0, 0, QJsonObject{ { "text", "Paris" }, { "points", 2.5 } }),
+        "question 1, answer a points: must be a whole number");
+    row("four answers",
+        setAt(t, 1, "answers",
+              QJsonArray{ answer("a", 1), answer("b", 1), QJsonValue(), QJsonValue() }),
+        "question 2: 4 answers; a question has exactly 5");
+    row("six answers",
+        setAt(t, 0, "answers",
+              QJsonArray{ answer("a", 1), answer("b", 1), QJsonValue(), QJsonValue(), QJsonValue(),
+                          QJsonValue() }),
+        "question 1: 6 answers");
+    row("question of 257", setAt(t, 1, "text", QString(257, 'q')),
+        "question 2 text: 257 characters long");
+    row("question of 256 with a line break", setAt(t, 0, "text", QString(255, 'q') + "\n"),
+        "question 1 text: 257 characters long");
+    row("answer of 151", setAnswer(t, 0, 4, answer(QString(151, 'a'), 0)),
+        "question 1, answer e text: 151 characters long (a line break counts 2); the field holds "
+        "150");
+    QJsonObject longTitle = t;
+    longTitle["title"] = QString(151, 'T');
+    row("title of 151", longTitle, "title: 151 characters long");
+    QJsonObject longNotes = t;
+    longNotes["notes"] = QString(200, 'n') + QString(30, '\n');
+    row("notes of 230 characters storing 260", longNotes, "notes: 260 characters long");
+    QJsonObject longPassword = t;
+    longPassword["password"] = "abcdefghijk";
+    row("password of 11", longPassword, "password: 11 characters long");
+    row("character Windows-1252 lacks", setAnswer(t, 1, 0, answer("Wien ω", 5)),
+        "question 2, answer a text: Windows-1252 has no character for \"ω\" (U+03C9)");
+    QJsonObject emoji = t;
+    emoji["title"] = QStringLiteral("Fun 😀");
+    row("character outside the basic plane", emoji,
+        "title: Windows-1252 has no character for \"😀\" (U+1F600)");
+    row("more than 32767 points", manyQuestions(66, 100),
+        "total points: the positive points add up to 33000; a test file holds at most 32767");
+    QJsonObject wrongTotal = t;
+    wrongTotal["total_points"] = 25;
+    row("total_points contradicts", wrongTotal,
+        "total_points: is 25, but the positive points of the answers add up to 20");
+    row("number contradicts", setAt(t, 1, "number", 3),
+        "question 2: \"number\" is 3, but it stands at place 2");
+    QJsonObject noPassword = t;
+    noPassword.remove("password");
+    row("no password", noPassword, "\"password\" is missing");
+    QJsonObject noTitle = t;
+    noTitle.remove("title");
+    row("no title", noTitle, "\"title\" is missing");
+    QJsonObject typo = t;
+    typo["titel"] = "x";
+    row("unknown field", typo, "unknown field \"titel\"");
+    row("answer text missing", setAnswer(t, 0, 0, QJsonObject{ { "points", 3 } }),
+        "question 1, answer a: \"text\" is missing");
+    row("zero character", setAt(t, 0, "text", QStringLiteral("a") + QChar(0) + "b"),
+        "question 1 text: holds a zero character");
+}
+
+void TestTool::buildRefuses()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, message);
+
+    const QString source = file("refused.json", input);
+    const QString target = path("refused.tst");
+    const Result r = runTool({ "build", source, target });
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY2(r.err.contains("nothing was written"), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(target));
+
+    // An existing file of that name stays as it was.
+    const QByteArray old = goodFile();
+    QVERIFY(Fixture::writeBytes(target, old));
+    QCOMPARE(runTool({ "build", source, target }).exitCode, 2);
+    QCOMPARE(Fixture::contents(target), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{ "refused.json", "refused.tst" }));
+}
+
+void TestTool::buildWriteFailure()
+{
+    const QString source = file("small.json", json(smallTest()));
+    const Result r = runTool({ "build", source, path("no/such/folder/out.tst") });
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("cannot write"), qPrintable(r.err));
+
+    const Result missing = runTool({ "build", path("missing.json"), path("out.tst") });
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.err.contains("cannot read"), qPrintable(missing.err));
+    QVERIFY(!QFileInfo::exists(path("out.tst")));
+}
+
+void TestTool::roundTrip_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("totalPoints");
+
+    QTest::newRow("small test") << json(smallTest()) << 20;
+    QJsonObject full = smallTest();
+    full["title"] = QString(150, 'T');
+    full["notes"] = QString(254, 'n') + "\n";
+    full = setAt(full, 0, "text", QStringLiteral("“Quoted” – é, ß, € …\n") + QString(200, 'x'));
+    full = setAnswer(full, 0, 4, answer(QString(150, 'e'), -99));
+    full = setAnswer(full, 1, 0, answer("Vienna", 100));
+    QTest::newRow("fields filled to the last byte") << json(full) << 115;
+    QJsonObject numbered = smallTest();
+    numbered["total_points"] = 20;
+    numbered = setAt(numbered, 0, "number", 1);
+    QTest::newRow("number and total_points given") << json(numbered) << 20;
+    QTest::newRow("253 questions") << json(manyQuestions(253, 1)) << 253 * 5;
+}
+
+void TestTool::roundTrip()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, totalPoints);
+
+    const QString target = path("round.tst");
+    const Result built = runTool({ "build", file("round.json", input), target });
+    QCOMPARE(built.err, QString());
+    QCOMPARE(built.exitCode, 0);
+    const Result dumped = runTool({ "dump", target });
+    QCOMPARE(dumped.exitCode, 0);
+    QCOMPARE(parse(dumped.out), withDefaults(QJsonDocument::fromJson(input).object(), totalPoints));
+
+    const Result checked = runTool({ "check", target });
+    QCOMPARE(checked.out, target + ": no problems found\n");
+    QCOMPARE(checked.exitCode, 0);
+}
+
+void TestTool::dumpThenBuildGivesTheSameBytes()
+{
+    // Every sample test: built, dumped, given its password again and rebuilt, it is the same
+    // file to the byte.
+    const QDir examples(qEnvironmentVariable("QUIZZANO_SOURCE_DIR") + "/examples");
+    const QStringList sources = examples.entryList({ "*.json" }, QDir::Files);
+    QVERIFY(sources.size() >= 2);
+    for (const QString &name : sources) {
+        const QString first = path(name + ".tst");
+        QCOMPARE(runTool({ "build", examples.filePath(name), first }).exitCode, 0);
+        QCOMPARE(runTool({ "check", first }).exitCode, 0);
+        QJsonObject dumped = parse(runTool({ "dump", first }).out);
+        const QJsonObject source
+            = QJsonDocument::fromJson(Fixture::contents(examples.filePath(name))).object();
+        dumped["password"] = source["password"];
+        const QString again = path(name + ".again.tst");
+        const Result rebuilt
+            = runTool({ "build", file(name + ".again.json", json(dumped)), again });
+        QVERIFY2(rebuilt.exitCode == 0, qPrintable(name + ": " + rebuilt.err));
+        QVERIFY2(Fixture::contents(again) == Fixture::contents(first), qPrintable(name));
+    }
+}
+
+void TestTool::check_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("problems");
+
+    const QByteArray good = goodFile(2);
+    QTest::newRow("sound test") << good << QStringList{};
+
+    QByteArray noSignature = good;
+    noSignature.replace(562, 21, QByteArray(21, ' '));
+    QTest::newRow("no signature") << noSignature << QStringList{ "no signature" };
+
+    QTest::newRow("a record too many")
+        << good + Fixture::question(3, "q", { { "a", 3 } })
+        << QStringList{
+               "the file is 4680 bytes long; a test of 2 questions is (2 + 1) x 1170 = 3510 bytes"
+           };
+    QTest::newRow("a byte too many") << good + 'x' << QStringList{ "the file is 3511 bytes long" };
+    QTest::newRow("last record missing")
+        << good.left(2340)
+        << QStringList{ "the file is 2340 bytes long",
+                        "total points are 6, but the positive points of the answers add up to 3" };
+
+    QByteArray wrongNumber = good;
+    Fixture::put16(wrongNumber, 2340, 7);
+    QTest::newRow("record number not its position")
+        << wrongNumber << QStringList{ "question 2 (record 3) holds the number 7, not 2" };
+
+    QTest::newRow("points outside -99..100")
+        << Fixture::header(1, "", "pw", 201, "t")
+            + Fixture::question(1, "q", { { "a", 101 }, { "b", -100 }, {}, {}, { "e", 100 } })
+        << QStringList{ "question 1, answer a: 101 points, outside -99..100",
+                        "question 1, answer b: -100 points, outside -99..100" };
+
+    QByteArray wrongTotal = good;
+    Fixture::put16(wrongTotal, 408, 5);
+    QTest::newRow("total not the sum of positive points")
+        << wrongTotal
+        << QStringList{ "total points are 5, but the positive points of the answers add up to 6" };
+
+    QTest::newRow("254 questions") << [] {
+        QByteArray bytes = Fixture::header(254, "", "pw", 0, "t");
+        for (int q = 1; q <= 254; ++q)
+            bytes += Fixture::question(q, "q", { { "a", 0 } });
+        return bytes;
+    }() << QStringList{ "counts 254 questions; a test holds at most 253" };
+
+    QTest::newRow("negative count") << Fixture::header(-3, "", "pw", 0, "t")
+                                    << QStringList{ "counts -3 questions, a negative number" };
+
+    QTest::newRow("a few bytes") << QByteArray(
+        "\x01\x00\x41",
+        3) << QStringList{ "the file is 3 bytes long, shorter than one record", "no signature" };
+    QTest::newRow("empty file") << QByteArray()
+                                << QStringList{ "the file is 0 bytes long", "no signature" };
+
+    // Everything wrong at once, each listed.
+    QByteArray all = Fixture::header(400, "", "pw", 1, "t", "none")
+        + Fixture::question(9, "q", { { "a", 200 } });
+    QTest::newRow("several problems")
+        << all
+        << QStringList{ "no signature",
+                        "counts 400 questions",
+                        "the file is 2340 bytes long",
+                        "question 1 (record 2) holds the number 9, not 1",
+                        "question 1, answer a: 200 points",
+                        "total points are 1, but" };
+}
+
+void TestTool::check()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, problems);
+
+    const QString target = file("check.tst", bytes);
+    const Result r = runTool({ "check", target });
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, problems.isEmpty() ? 0 : 1);
+    if (problems.isEmpty()) {
+        QCOMPARE(r.out, target + ": no problems found\n");
+        return;
+    }
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == problems.size(), qPrintable(r.out));
+    for (int i = 0; i < problems.size(); ++i) {
+        QVERIFY2(lines.at(i).startsWith(target + ": "), qPrintable(lines.at(i)));
+        QVERIFY2(
+            lines.at(i).contains(problems.at(i)),
+            qPrintable(QStringLiteral("expected \"%1\" in: %2").arg(problems.at(i), lines.at(i))));
+    }
+}
+
+void TestTool::checkRefuses()
+{
+    Result r = runTool({ "check", path("missing.tst") });
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("does not exist"), qPrintable(r.err));
+    r = runTool({ "check", m_dir->path() });
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("folder"), qPrintable(r.err));
+}
+
+QTEST_GUILESS_MAIN(TestTool)
+#include "tst_tool.moc"
