@@ -16,6 +16,8 @@ DragHandle::DragHandle(QWidget *handle)
     , m_handle(handle)
 {
     handle->installEventFilter(this);
+    // Moves without a button held are reported too, and widgets only get those when tracking.
+    handle->setMouseTracking(true);
 }
 
 bool DragHandle::eventFilter(QObject *watched, QEvent *event)
