@@ -1,0 +1,160 @@
+#include "finalreport.h"
+
+#include "dragstate.h"
+#include "labelbutton.h"
+#include "linebox.h"
+#include "placement.h"
+#include "svgimage.h"
+#include "testrecord.h"
+#include "textbox.h"
+#include "windowchrome.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// The double frame of grey and light lines around the report; the mouse goes through it to
+// the background, which moves the window.
+class ReportFrame : public QWidget
+{
+public:
+    explicit ReportFrame(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRectF outer = QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5);
+        painter.setPen(QPen(QColor(0x5E, 0x7E, 0x80), 1));
+        painter.drawRect(outer);
+        painter.setPen(QPen(QColor(0xE6, 0xF0, 0xF0), 1));
+        painter.drawRect(outer.adjusted(3, 3, -3, -3));
+    }
+};
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel *makeCaptionButton(QWidget *parent, const char *name, const QString &text)
+{
+    QLabel *label = makeLabel(parent, name, text, Qt::AlignHCenter);
+    label->setAccessibleName(text);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setStyleSheet(QStringLiteral(
+        "QLabel { color: white; font-weight: bold; border: 1px solid rgba(255,255,255,170);"
+        " border-radius: 3px; background: rgba(11,30,76,70); }"));
+    return label;
+}
+
+} // namespace
+
+FinalReport::FinalReport(QWidget *window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("picReport"));
+    placeTwips(this, 0, 0, 5880, 4470);
+    setAutoFillBackground(true);
+    m_background = WindowChrome::addBackgroundPicture(this, QString());
+    m_drag = new DragHandle(m_background);
+    m_background->setMouseTracking(true);
+
+    auto *frame = new ReportFrame(this);
+    frame->setGeometry(rect());
+
+    imgCorner2 = new SvgImage(QStringLiteral(":/artwork/corner.svg"), this);
+    imgCorner2->setObjectName(QStringLiteral("imgCorner2"));
+    placeTwips(imgCorner2, 90, 90, 720, 720);
+    imgCorner2->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const Qt::Alignment right = Qt::AlignRight;
+    const Qt::Alignment left = Qt::AlignLeft;
+    lblTitle = makeLabel(this, "lblTitle", QStringLiteral("Quizzano Compose - Final Report"),
+                         Qt::AlignHCenter);
+    QFont heading = lblTitle->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.25);
+    lblTitle->setFont(heading);
+    placeTwips(lblTitle, 780, 240, 4320, 330);
+
+    lblTitleL = makeLabel(this, "lblTitleL", QStringLiteral("Test Title :"), right);
+    placeTwips(lblTitleL, 240, 780, 1860, 285);
+    txtQTitle = new LineBox(TestFormat::TitleBoxLength, LineBox::Echo::Plain, this);
+    txtQTitle->setObjectName(QStringLiteral("txtQTitle"));
+    txtQTitle->setAccessibleName(QStringLiteral("Test title"));
+    placeTwips(txtQTitle, 2160, 780, 3360, 300);
+
+    lblQestions
+        = makeLabel(this, "lblQestions", QStringLiteral("Total Number of Questions :"), right);
+    placeTwips(lblQestions, 240, 1170, 1860, 255);
+    lblTotalQ = makeLabel(this, "lblTotalQ", QString(), left);
+    placeTwips(lblTotalQ, 2160, 1170, 1200, 255);
+
+    lblMaxPoints
+        = makeLabel(this, "lblMaxPoints", QStringLiteral("The Greatest Possible Points :"), right);
+    placeTwips(lblMaxPoints, 240, 1470, 1860, 255);
+    lblTotalPoints = makeLabel(this, "lblTotalPoints", QString(), left);
+    placeTwips(lblTotalPoints, 2160, 1470, 1200, 255);
+
+    lblProtected = makeLabel(this, "lblProtected", QStringLiteral("Security :"), left);
+    QFont bold = lblProtected->font();
+    bold.setBold(true);
+    lblProtected->setFont(bold);
+    placeTwips(lblProtected, 420, 1830, 1680, 255);
+
+    lblEnter = makeLabel(this, "lblEnter", QStringLiteral("Enter Password :"), right);
+    placeTwips(lblEnter, 240, 2130, 1860, 285);
+    lblReEnter = makeLabel(this, "lblReEnter", QStringLiteral("ReEnter Password :"), right);
+    placeTwips(lblReEnter, 240, 2490, 1860, 285);
+    for (int i = 0; i < 2; ++i) {
+        txtPass[i] = new LineBox(TestFormat::PasswordBoxLength, LineBox::Echo::Password, this);
+        txtPass[i]->setObjectName(QStringLiteral("txtPass(%1)").arg(i));
+        txtPass[i]->setAccessibleName(i == 0 ? QStringLiteral("Password")
+                                             : QStringLiteral("Password again"));
+        placeTwips(txtPass[i], 2160, 2130 + 360 * i, 1500, 300);
+    }
+
+    lblNotes = makeLabel(this, "lblNotes", QStringLiteral("Additional Notes :"), right);
+    lblNotes->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    placeTwips(lblNotes, 240, 2910, 1860, 285);
+    txtNotes = new TextBox(TestFormat::QuestionWidth, this);
+    txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    txtNotes->setAccessibleName(QStringLiteral("Additional notes"));
+    placeTwips(txtNotes, 2160, 2880, 2880, 840);
+
+    lblName = makeLabel(this, "lblName", QStringLiteral("Test File Name :"), right);
+    placeTwips(lblName, 240, 3840, 1860, 255);
+    lblPathName = makeLabel(this, "lblPathName", QString(), left);
+    placeTwips(lblPathName, 2160, 3840, 2880, 255);
+
+    lblOKKO = makeCaptionButton(this, "lblOKKO", QStringLiteral("OK"));
+    lblOKKO->resize(Twips::size(480, 300));
+    m_ok = new LabelButton(lblOKKO, QPoint(5250, 3270), QPoint(5280, 3240));
+    lblClickMe = makeCaptionButton(this, "lblClickMe", QStringLiteral("Cancel"));
+    lblClickMe->resize(Twips::size(600, 300));
+    m_cancel = new LabelButton(lblClickMe, QPoint(5130, 4110), QPoint(5160, 4080));
+    connect(m_ok, &LabelButton::clicked, this, &FinalReport::okClicked);
+    connect(m_cancel, &LabelButton::clicked, this, &FinalReport::cancelClicked);
+
+    setTabOrder(txtQTitle, txtPass[0]);
+    setTabOrder(txtPass[0], txtPass[1]);
+    setTabOrder(txtPass[1], txtNotes);
+    hide();
+}
+
+QString FinalReport::backgroundPicture() const
+{
+    return m_background->picture();
+}
+
+void FinalReport::setBackgroundPicture(const QString &picture)
+{
+    m_background->setPicture(picture);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+class DragHandle;
+class LabelButton;
+class LineBox;
+class QLabel;
+class SvgImage;
+class TextBox;
+
+// picReport: the page laid over the whole composer window while the author completes a save
+// under a new name: the title, the password typed twice and the notes, with the question
+// count, the greatest possible points and the chosen file. Its boxes keep what was typed
+// between uses. The panel only holds the controls; the window runs its OK and Cancel.
+class FinalReport : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FinalReport(QWidget *window);
+
+    QString backgroundPicture() const;
+    void setBackgroundPicture(const QString &picture);
+    DragHandle *dragHandle() const { return m_drag; }
+
+    QLabel *lblTitle;
+    QLabel *lblTitleL;
+    LineBox *txtQTitle;
+    QLabel *lblQestions;
+    QLabel *lblTotalQ;
+    QLabel *lblMaxPoints;
+    QLabel *lblTotalPoints;
+    QLabel *lblProtected;
+    QLabel *lblEnter;
+    QLabel *lblReEnter;
+    LineBox *txtPass[2];
+    QLabel *lblNotes;
+    TextBox *txtNotes;
+    QLabel *lblName;
+    QLabel *lblPathName;
+    QLabel *lblOKKO;
+    QLabel *lblClickMe;
+    SvgImage *imgCorner2;
+
+Q_SIGNALS:
+    void okClicked();
+    void cancelClicked();
+
+private:
+    SvgImage *m_background;
+    DragHandle *m_drag;
+    LabelButton *m_ok;
+    LabelButton *m_cancel;
+};

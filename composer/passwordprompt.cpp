@@ -1,0 +1,175 @@
+#include "passwordprompt.h"
+
+#include "dragstate.h"
+#include "helpservice.h"
+#include "labelbutton.h"
+#include "linebox.h"
+#include "messageboxservice.h"
+#include "placement.h"
+#include "svgimage.h"
+#include "testfile.h"
+#include "windowchrome.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+constexpr int DesignedTop = 660;
+
+QLabel *makeCaptionButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAccessibleName(text);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setStyleSheet(QStringLiteral(
+        "QLabel { color: white; font-weight: bold; border: 1px solid rgba(255,255,255,170);"
+        " border-radius: 3px; background: rgba(11,30,76,70); }"));
+    return label;
+}
+
+// The thin frame a frameless window still has.
+class Border : public QFrame
+{
+public:
+    explicit Border(QWidget *parent) : QFrame(parent)
+    {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setStyleSheet(QStringLiteral("QFrame { border: 1px solid #5E7E80; }"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(parent->rect());
+    }
+};
+
+} // namespace
+
+PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgroundPicture,
+                               QWidget *parent)
+    : QDialog(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("frmEnterPass"));
+    WindowChrome::makeFrameless(this, QStringLiteral("Quizzano Compose"), 2730, 1575);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+
+    SvgImage *background = WindowChrome::addBackgroundPicture(this, backgroundPicture);
+    new DragHandle(background);
+    new Border(this);
+
+    lblEnterT = new QLabel(QStringLiteral("Please, enter password to access :"), this);
+    lblEnterT->setObjectName(QStringLiteral("lblEnterT"));
+    placeTwips(lblEnterT, 120, 90, 2490, 255);
+
+    lblTTitle = new QLabel(this);
+    lblTTitle->setObjectName(QStringLiteral("lblTTitle"));
+    lblTTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = font;
+    bold.setBold(true);
+    lblTTitle->setFont(bold);
+    placeTwips(lblTTitle, 120, 345, 2490, 255);
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setStyleSheet(QStringLiteral("QFrame { background: rgba(255,255,255,190); }"));
+    placeTwips(Line1, 120, 630, 2490, 15);
+
+    lblEpaSS = new QLabel(QStringLiteral("Enter Password :"), this);
+    lblEpaSS->setObjectName(QStringLiteral("lblEpaSS"));
+    placeTwips(lblEpaSS, 120, 780, 1140, 285);
+
+    txtPassWord = new LineBox(TestFormat::PasswordBoxLength, LineBox::Echo::Password, this);
+    txtPassWord->setObjectName(QStringLiteral("txtPassWord"));
+    txtPassWord->setAccessibleName(QStringLiteral("Password"));
+    placeTwips(txtPassWord, 1260, 765, 1350, 300);
+    txtPassWord->installEventFilter(this);
+
+    imgCool = new SvgImage(QStringLiteral(":/artwork/cool.svg"), this);
+    imgCool->setObjectName(QStringLiteral("imgCool"));
+    placeTwips(imgCool, 120, 1050, 480, 480);
+    imgCool->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    lblAccept = makeCaptionButton(this, "lblAccept", QStringLiteral("OK"));
+    lblAccept->resize(Twips::size(330, 285));
+    auto *accept = new LabelButton(lblAccept, QPoint(2310, 1230), QPoint(2340, 1200));
+    lblCancel = makeCaptionButton(this, "lblCancel", QStringLiteral("Cancel"));
+    lblCancel->resize(Twips::size(600, 285));
+    auto *cancel = new LabelButton(lblCancel, QPoint(1170, 1230), QPoint(1200, 1200));
+    connect(accept, &LabelButton::clicked, this, &PasswordPrompt::acceptPassword);
+    connect(cancel, &LabelButton::clicked, this, &PasswordPrompt::cancelPrompt);
+}
+
+void PasswordPrompt::prepare(const QString &title, const TestRecord &header)
+{
+    lblTTitle->setText(title);
+    lblTTitle->setToolTip(title);
+    txtPassWord->clear();
+    m_header = header;
+    m_result.clear();
+}
+
+void PasswordPrompt::acceptPassword()
+{
+    if (PasswordMatches(m_header, txtPassWord->text())) {
+        m_result = QLatin1String(AcceptedResult);
+        accept();
+        return;
+    }
+    m_services.messages->show(this, MessageBoxService::Icon::Error, MessageBoxService::Buttons::Ok,
+                              QStringLiteral("Try Again !"), QStringLiteral("Incorrect Password"));
+    txtPassWord->setFocus();
+    txtPassWord->selectAll();
+}
+
+void PasswordPrompt::cancelPrompt()
+{
+    m_result.clear();
+    reject();
+}
+
+bool PasswordPrompt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtPassWord && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            acceptPassword();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            cancelPrompt();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PasswordPrompt::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 && m_services.help) {
+        m_services.help->showHelp(QStringLiteral("composer"));
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        cancelPrompt();
+        return;
+    }
+    // Enter outside the box does not accept: OK is its own button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void PasswordPrompt::showEvent(QShowEvent *event)
+{
+    WindowChrome::centreAcross(this, DesignedTop);
+    QDialog::showEvent(event);
+    txtPassWord->setFocus();
+}

@@ -1,0 +1,135 @@
+#include "points.h"
+
+#include "testrecord.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Points {
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The longest number at the start of text (from position at): its end and its value.
+// end == at when text does not begin with a number.
+struct Scan
+{
+    qsizetype end = 0;
+    double value = 0;
+};
+
+Scan scanNumber(const QString &text, qsizetype at)
+{
+    Scan scan;
+    scan.end = at;
+    qsizetype i = at;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    double mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isDigit(c)) {
+            mantissa = mantissa * 10 + (c.unicode() - '0');
+            ++digits;
+            if (point)
+                ++fractionDigits;
+        } else if (c == QLatin1Char('.') && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return scan;
+    qsizetype end = i;
+    int exponent = 0;
+    if (i < text.size() && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        bool negativeExponent = false;
+        if (j < text.size() && (text.at(j) == QLatin1Char('+') || text.at(j) == QLatin1Char('-'))) {
+            negativeExponent = text.at(j) == QLatin1Char('-');
+            ++j;
+        }
+        int exponentDigits = 0;
+        long long e = 0;
+        for (; j < text.size() && isDigit(text.at(j)); ++j) {
+            ++exponentDigits;
+            if (e < 100000)
+                e = e * 10 + (text.at(j).unicode() - '0');
+        }
+        if (exponentDigits > 0) {
+            end = j;
+            exponent = int(negativeExponent ? -e : e);
+        }
+    }
+    // Dividing by an exact power of ten keeps 2.5 and 3.5 exact, so that halves round as
+    // they should.
+    const int scale = exponent - fractionDigits;
+    double value = mantissa;
+    if (mantissa == 0)
+        value = 0; // a huge exponent must not turn zero into a NaN
+    else if (scale > 0)
+        value *= std::pow(10.0, scale);
+    else if (scale < 0)
+        value /= std::pow(10.0, -scale);
+    scan.end = end;
+    scan.value = negative ? -value : value;
+    return scan;
+}
+
+} // namespace
+
+double pointsValue(const QString &text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text.at(at) == QLatin1Char(' '))
+        ++at;
+    return scanNumber(text, at).value;
+}
+
+bool isNumericText(const QString &text)
+{
+    const QString trimmed = trimBlanks(text);
+    if (trimmed.isEmpty())
+        return false;
+    const Scan scan = scanNumber(trimmed, 0);
+    return scan.end > 0 && scan.end == trimmed.size();
+}
+
+qint16 roundedPoints(const QString &caption)
+{
+    const double value = pointsValue(caption);
+    double whole = std::floor(value);
+    const double rest = value - whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0))
+        whole += 1;
+    const double low = std::numeric_limits<qint16>::min();
+    const double high = std::numeric_limits<qint16>::max();
+    return qint16(qBound(low, whole, high));
+}
+
+QString pointsCaption(qint16 points)
+{
+    return QString::number(points);
+}
+
+EditVerdict pointsChangeRule(const QString &text)
+{
+    if (pointsValue(text) > TestFormat::MaxPoints)
+        return { EditAction::ReplaceByMaximum, QStringLiteral("Max Value is 100") };
+    if (!isNumericText(text) && trimBlanks(text) != QLatin1String("-"))
+        return { EditAction::RemoveTyped, QStringLiteral("Only Numbers Please") };
+    return {};
+}
+
+} // namespace Points

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "composerwindow.h"
+#include "helpservice.h"
+#include "messageboxservice.h"
+#include "processstarter.h"
+#include "testfilechooser.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+// Answers the composer's Open and Save As the way the test file dialog would: Open's OK runs
+// the handler on openPath, Save As's OK hands over saveAsPath; an empty path is a Cancel.
+class ScriptedChooser : public TestFileChooser
+{
+public:
+    void chooseToOpen(QWidget *, const PathHandler &open) override
+    {
+        calls.append(QStringLiteral("open"));
+        if (!openPath.isEmpty())
+            open(openPath);
+    }
+    void chooseToSaveAs(QWidget *, const PathHandler &accepted) override
+    {
+        calls.append(QStringLiteral("saveas"));
+        if (!saveAsPath.isEmpty())
+            accepted(saveAsPath);
+    }
+
+    QStringList calls;
+    QString openPath;
+    QString saveAsPath;
+};
+
+// A composer window with recording services.
+struct ComposerFixture
+{
+    explicit ComposerFixture(const QString &programFolder = QDir::tempPath(),
+                             const QString &commandLine = QString(),
+                             TestFileChooser *chooserToUse = nullptr)
+    {
+        window = std::make_unique<ComposerWindow>(Services{ &messages, &processes, &help },
+                                                  chooserToUse ? chooserToUse : &chooser,
+                                                  programFolder, commandLine);
+    }
+
+    // Shows the window and makes it the active one, so that keys reach it.
+    bool show()
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    template<typename T>
+    T *find(const QString &name) const
+    {
+        return window->findChild<T *>(name);
+    }
+
+    ScriptedMessageBoxService messages;
+    RecordingProcessStarter processes;
+    RecordingHelpService help;
+    ScriptedChooser chooser;
+    std::unique_ptr<ComposerWindow> window;
+};

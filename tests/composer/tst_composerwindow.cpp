@@ -1,0 +1,617 @@
+#include "composerfixture.h"
+#include "finalreport.h"
+#include "focusring.h"
+#include "linebox.h"
+#include "svgimage.h"
+#include "textbox.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using Button = MessageBoxService::Button;
+using Icon = MessageBoxService::Icon;
+using Buttons = MessageBoxService::Buttons;
+
+namespace {
+
+const QString SavePrompt = QStringLiteral("The test you are working on has changed.\r\n"
+                                          "    Do you want to save the changes?");
+
+QPoint twips(int left, int top)
+{
+    return Twips::point(left, top);
+}
+
+} // namespace
+
+class TestComposerWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void startUpPage();
+    void buttonPlaces_data();
+    void buttonPlaces();
+    void pointsEditorKeys_data();
+    void pointsEditorKeys();
+    void pointsEditorEmptiedShowsZeroOnClosing();
+    void tabFromAnswerOpensItsPointsEditor();
+    void nextWithEmptyPointsEditorStoresZero();
+    void keysThatDoNothing_data();
+    void keysThatDoNothing();
+    void saveImageClickRunsSaveAsWhileSaveIsUnavailable();
+    void shortcuts_data();
+    void shortcuts();
+    void exitWithoutChangesCloses_data();
+    void exitWithoutChangesCloses();
+    void closeRequestAsksFirst_data();
+    void closeRequestAsksFirst();
+    void rightPressOnSaveOpensMenuInPlace();
+    void menuItems();
+    void hints_data();
+    void hints();
+    void hintColours();
+    void hiddenButtonsShowTheirRings();
+    void nextRefusesQuestion254();
+    void deleteAsksFirst();
+    void boxesTakeWhatTheFileHolds();
+    void passwordBoxesShowStars();
+    void focusSelectsWholeText();
+    void helpButtonAndF1();
+};
+
+void TestComposerWindow::startUpPage()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QCOMPARE(w->lblQuestNum->text(), QStringLiteral("1."));
+    QCOMPARE(w->lblTotalQu->text(), QStringLiteral("1"));
+    QCOMPARE(w->lblStatus->text(), QStringLiteral("Ready ..."));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Quizzano Compose"));
+    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!w->mnuSave->isEnabled());
+    QVERIFY(!w->isChanged());
+    QVERIFY(!w->picReport->isVisible());
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(f.find<QLabel>(QStringLiteral("lblPoints(%1)").arg(i))->text(),
+                 QStringLiteral("000"));
+        QCOMPARE(f.find<QLineEdit>(QStringLiteral("txtEdit(%1)").arg(i))->y(),
+                 Twips::toPixels(-500));
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtQuest));
+}
+
+void TestComposerWindow::buttonPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("rest");
+
+    QTest::newRow("imgBack") << "imgBack" << twips(4980, 3540);
+    QTest::newRow("imgNext") << "imgNext" << twips(5400, 3660);
+    QTest::newRow("imgDel") << "imgDel" << twips(5220, 3000);
+    QTest::newRow("imgSave") << "imgSave" << twips(5280, 1140);
+    QTest::newRow("imgEnd") << "imgEnd" << twips(5610, 90);
+    QTest::newRow("imgHelp") << "imgHelp" << twips(4740, 75);
+    QTest::newRow("imgMin") << "imgMin" << twips(5085, 90);
+    QTest::newRow("lblPoints(4)") << "lblPoints(4)" << twips(4560, 3660);
+    QTest::newRow("cmdSNext") << "cmdSNext" << twips(-500, 3660);
+}
+
+void TestComposerWindow::buttonPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, rest);
+    ComposerFixture f;
+    QWidget *control = f.find<QWidget>(name);
+    QVERIFY(control);
+    QCOMPARE(control->pos(), rest);
+}
+
+void TestComposerWindow::pointsEditorKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("a digit replaces the selected 000") << "5"
+                                                       << "5"
+                                                       << "Ready ...";
+    QTest::newRow("150 becomes 100") << "150"
+                                     << "100"
+                                     << "Max Value is 100";
+    QTest::newRow("a letter is removed again") << "5a"
+                                               << "5"
+                                               << "Only Numbers Please";
+    QTest::newRow("the lowest value") << "-99"
+                                      << "-99"
+                                      << "Ready ...";
+    QTest::newRow("a fraction on the way") << "1.5"
+                                           << "1.5"
+                                           << "Ready ...";
+    QTest::newRow("an exponent letter is removed") << "1e"
+                                                   << "1"
+                                                   << "Only Numbers Please";
+    QTest::newRow("a lone minus stands") << "-"
+                                         << "-"
+                                         << "Ready ...";
+}
+
+void TestComposerWindow::pointsEditorKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, status);
+
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::mouseClick(w->lblPoints[2], Qt::LeftButton);
+    QCOMPARE(w->openPointsEditor(), 2);
+    QCOMPARE(w->txtEdit[2]->y(), w->lblPoints[2]->y());
+    QCOMPARE(w->txtEdit[2]->selectedText(), QStringLiteral("000"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtEdit[2]));
+
+    QTest::keyClicks(w->txtEdit[2], typed);
+    QCOMPARE(w->txtEdit[2]->text(), text);
+    QCOMPARE(w->lblPoints[2]->text(), text);
+    QCOMPARE(w->lblStatus->text(), status);
+    QVERIFY(!w->isChanged());
+}
+
+void TestComposerWindow::pointsEditorEmptiedShowsZeroOnClosing()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::mouseClick(w->lblPoints[0], Qt::LeftButton);
+    QTest::keyClick(w->txtEdit[0], Qt::Key_Backspace);
+    QCOMPARE(w->txtEdit[0]->text(), QString());
+    QCOMPARE(w->lblPoints[0]->text(), QString());
+    QCOMPARE(w->lblStatus->text(), QStringLiteral("Only Numbers Please"));
+
+    QTest::mouseClick(w->lblPoints[1], Qt::LeftButton); // moves the focus: row a closes
+    QCOMPARE(w->lblPoints[0]->text(), QStringLiteral("0"));
+    QCOMPARE(w->txtEdit[0]->y(), Twips::toPixels(-500));
+    QCOMPARE(w->openPointsEditor(), 1);
+    QCOMPARE(w->lblStatus->text(), QString());
+}
+
+void TestComposerWindow::tabFromAnswerOpensItsPointsEditor()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    w->txtAnswer[0]->setFocus();
+    QTest::keyClicks(w->txtAnswer[0], QStringLiteral("Paris"));
+    QTest::keyClick(w->txtAnswer[0], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtEdit[0]));
+    QCOMPARE(w->openPointsEditor(), 0);
+    QCOMPARE(w->txtEdit[0]->pos(), twips(4500, 1500));
+    QCOMPARE(w->txtEdit[0]->selectedText(), QStringLiteral("000"));
+
+    QTest::keyClicks(w->txtEdit[0], QStringLiteral("10"));
+    QTest::keyClick(w->txtEdit[0], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtAnswer[1]));
+    QCOMPARE(w->openPointsEditor(), -1);
+    QCOMPARE(w->txtEdit[0]->y(), Twips::toPixels(-500));
+    QCOMPARE(w->lblPoints[0]->text(), QStringLiteral("10"));
+}
+
+void TestComposerWindow::nextWithEmptyPointsEditorStoresZero()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtAnswer[0], QStringLiteral("yes"));
+    QTest::keyClicks(w->txtAnswer[1], QStringLiteral("no"));
+    QTest::mouseClick(w->lblPoints[1], Qt::LeftButton);
+    QTest::keyClicks(w->txtEdit[1], QStringLiteral("7"));
+    QTest::mouseClick(w->lblPoints[0], Qt::LeftButton);
+    QTest::keyClick(w->txtEdit[0], Qt::Key_Backspace);
+
+    QTest::mouseClick(w->imgNext, Qt::LeftButton);
+    QCOMPARE(w->lblQuestNum->text(), QStringLiteral("2."));
+    QCOMPARE(w->editor().table().at(0).slots[0].points, qint16(0));
+    QCOMPARE(w->editor().table().at(0).slots[1].points, qint16(7));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(w->lblPoints[i]->text(), QStringLiteral("000"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtQuest));
+}
+
+void TestComposerWindow::keysThatDoNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Ctrl+S while Save is unavailable") << int(Qt::Key_S) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Alt+N") << int(Qt::Key_N) << int(Qt::ControlModifier | Qt::AltModifier);
+    QTest::newRow("Shift+F4") << int(Qt::Key_F4) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Shift+A") << int(Qt::Key_A) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << int(Qt::AltModifier);
+}
+
+void TestComposerWindow::keysThatDoNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtQuest, QStringLiteral("changed"));
+    QVERIFY(w->isChanged());
+
+    QTest::keyClick(w->txtQuest, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(f.messages.messages().isEmpty());
+    QVERIFY(f.chooser.calls.isEmpty());
+    QVERIFY(f.processes.started().isEmpty());
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->picReport->isVisible());
+}
+
+void TestComposerWindow::saveImageClickRunsSaveAsWhileSaveIsUnavailable()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    QTest::keyClick(f.window->txtQuest, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f.chooser.calls.isEmpty());
+    QTest::mouseClick(f.window->imgSave, Qt::LeftButton);
+    QCOMPARE(f.chooser.calls, QStringList{ QStringLiteral("saveas") });
+}
+
+void TestComposerWindow::shortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("message"); // the question asked about the changed test
+    QTest::addColumn<QStringList>("dialogs");
+
+    const int ctrl = int(Qt::ControlModifier);
+    const QString tryOut = QStringLiteral("You must save the test before previewing it.\r"
+                                          "        Do you want to save it now?");
+    QTest::newRow("Ctrl+N asks to save") << int(Qt::Key_N) << ctrl << SavePrompt << QStringList();
+    QTest::newRow("Ctrl+O asks to save") << int(Qt::Key_O) << ctrl << SavePrompt << QStringList();
+    QTest::newRow("Alt+F4 asks to save")
+        << int(Qt::Key_F4) << int(Qt::AltModifier) << SavePrompt << QStringList();
+    QTest::newRow("Ctrl+T asks to save first") << int(Qt::Key_T) << ctrl << tryOut << QStringList();
+    QTest::newRow("Ctrl+A goes to the dialog")
+        << int(Qt::Key_A) << ctrl << QString() << QStringList{ QStringLiteral("saveas") };
+}
+
+void TestComposerWindow::shortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, message);
+    QFETCH(QStringList, dialogs);
+
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtAnswer[3], QStringLiteral("typed"));
+    // No and Cancel: nothing may go on from here.
+    f.messages.queueAnswer(Button::Cancel);
+    QTest::keyClick(w->txtAnswer[3], Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    if (message.isEmpty()) {
+        QVERIFY(f.messages.messages().isEmpty());
+    } else {
+        QCOMPARE(f.messages.messages().size(), 1);
+        QCOMPARE(f.messages.last().text, message);
+        QCOMPARE(f.messages.last().title, QStringLiteral("Quizzano Compose"));
+    }
+    QCOMPARE(f.chooser.calls, dialogs);
+    // The key went to the handler, not into the box.
+    QCOMPARE(w->txtAnswer[3]->text(), QStringLiteral("typed"));
+    QVERIFY(w->isVisible());
+    QVERIFY(w->isChanged());
+}
+
+void TestComposerWindow::exitWithoutChangesCloses_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("lblEndC") << false;
+    QTest::newRow("Alt+F4") << true;
+}
+
+void TestComposerWindow::exitWithoutChangesCloses()
+{
+    QFETCH(bool, byKey);
+    ComposerFixture f;
+    QVERIFY(f.show());
+    QSignalSpy exited(f.window.get(), &ComposerWindow::exited);
+    if (byKey)
+        QTest::keyClick(f.window->txtQuest, Qt::Key_F4, Qt::AltModifier);
+    else
+        QTest::mouseClick(f.window->lblEndC, Qt::LeftButton);
+    QVERIFY(f.messages.messages().isEmpty());
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(exited.count(), 1);
+}
+
+void TestComposerWindow::closeRequestAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Cancel keeps the window") << int(Button::Cancel) << false;
+    QTest::newRow("No closes without saving") << int(Button::No) << true;
+    QTest::newRow("Yes waits for the save") << int(Button::Yes) << false;
+}
+
+void TestComposerWindow::closeRequestAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    ComposerFixture f;
+    QVERIFY(f.show());
+    QTest::keyClicks(f.window->txtQuest, QStringLiteral("unsaved"));
+    f.messages.queueAnswer(Button(answer));
+    // A close request from the desktop runs Exit.
+    f.window->close();
+    QCOMPARE(f.messages.messages().size(), 1);
+    QCOMPARE(f.messages.last().icon, Icon::Question);
+    QCOMPARE(f.messages.last().buttons, Buttons::YesNoCancel);
+    QCOMPARE(f.messages.last().text, SavePrompt);
+    QCOMPARE(!f.window->isVisible(), closed);
+    QCOMPARE(f.window->txtQuest->text(), QStringLiteral("unsaved"));
+}
+
+void TestComposerWindow::rightPressOnSaveOpensMenuInPlace()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    const QPoint rest = w->imgSave->pos();
+    QTest::mousePress(w->imgSave, Qt::RightButton);
+    QCOMPARE(w->imgSave->pos(), rest);
+    QTRY_VERIFY(w->mnuMain->isVisible());
+    QTest::mouseRelease(w->imgSave, Qt::RightButton);
+    QCOMPARE(w->imgSave->pos(), rest);
+    w->mnuMain->close();
+    QVERIFY(f.chooser.calls.isEmpty());
+
+    // The left button presses it as usual.
+    QTest::mousePress(w->imgSave, Qt::LeftButton);
+    QCOMPARE(w->imgSave->pos(), twips(5250, 1170));
+    QTest::mouseRelease(w->imgSave, Qt::LeftButton);
+    QCOMPARE(w->imgSave->pos(), rest);
+}
+
+void TestComposerWindow::menuItems()
+{
+    ComposerFixture f;
+    ComposerWindow *w = f.window.get();
+    QCOMPARE(w->mnuMain->title(), QStringLiteral("myMenu"));
+    QStringList texts;
+    QStringList names;
+    for (QAction *action : w->mnuMain->actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        names << action->objectName();
+    }
+    QCOMPARE(names,
+             (QStringList{ "mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuLine", "mnuTry" }));
+    QCOMPARE(texts,
+             (QStringList{ "&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "Save &As\tCtrl+A",
+                           "-", "&Try Out\tCtrl+T" }));
+    QVERIFY(!w->mnuSave->isEnabled());
+    QVERIFY(w->mnuSaveAs->isEnabled());
+}
+
+void TestComposerWindow::hints_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("imgBack") << "imgBack"
+                             << "Go To Previous Question";
+    QTest::newRow("imgNext") << "imgNext"
+                             << "Go To Next Question";
+    QTest::newRow("imgDel") << "imgDel"
+                            << "Delete the Current Question";
+    QTest::newRow("imgSave") << "imgSave"
+                             << "Save File. Right-click for Menu";
+    QTest::newRow("lblEndC") << "lblEndC"
+                             << "Exit Program";
+    QTest::newRow("lblHelpM") << "lblHelpM"
+                              << "Gimme Help";
+    QTest::newRow("lblMinC") << "lblMinC"
+                             << "Minimize Window";
+    QTest::newRow("other controls change nothing") << "lblQuestion"
+                                                   << "Ready ...";
+}
+
+void TestComposerWindow::hints()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    ComposerFixture f;
+    QVERIFY(f.show());
+    QWidget *over = f.find<QWidget>(name);
+    QVERIFY(over);
+    QTest::mouseMove(over);
+    QTRY_COMPARE(f.window->lblStatus->text(), hint);
+}
+
+void TestComposerWindow::hintColours()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    auto colour = [w] { return w->lblStatus->palette().color(QPalette::WindowText); };
+    QCOMPARE(colour(), QColor(Qt::white));
+
+    QTest::mouseMove(w->lblStatus);
+    QTRY_COMPARE(colour(), QColor(Qt::yellow));
+    QCOMPARE(w->lblStatus->text(), QStringLiteral("Ready ..."));
+    QTest::mouseMove(w->imgDel);
+    QTRY_COMPARE(w->lblStatus->text(), QStringLiteral("Delete the Current Question"));
+    QCOMPARE(colour(), QColor(Qt::yellow));
+
+    // An empty spot of the background, between the question box and the caption buttons.
+    QWidget *background = w->findChild<SvgImage *>(QStringLiteral("background"));
+    QVERIFY(background);
+    QTest::mouseMove(background, twips(3600, 1290));
+    QTRY_COMPARE(w->lblStatus->text(), QString());
+    QCOMPARE(colour(), QColor(Qt::white));
+}
+
+void TestComposerWindow::hiddenButtonsShowTheirRings()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    w->txtAnswer[4]->setFocus();
+    QTest::keyClick(w->txtAnswer[4], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtEdit[4]));
+    QTest::keyClick(w->txtEdit[4], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->cmdSNext));
+    QVERIFY(w->shpNext->isVisible());
+    QVERIFY(!w->shpBack->isVisible());
+    QVERIFY(w->shpNext->geometry().contains(w->imgNext->geometry()));
+
+    QTest::keyClick(w->cmdSNext, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->cmdSback));
+    QVERIFY(w->shpBack->isVisible());
+    QVERIFY(!w->shpNext->isVisible());
+    QVERIFY(w->shpBack->geometry().contains(w->imgBack->geometry()));
+
+    w->cmdSNext->setFocus();
+    QTest::keyClick(w->cmdSNext, Qt::Key_Return);
+    QCOMPARE(w->lblQuestNum->text(), QStringLiteral("2."));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtQuest));
+    QVERIFY(!w->shpNext->isVisible());
+
+    w->cmdSback->setFocus();
+    QTest::keyClick(w->cmdSback, Qt::Key_Space);
+    QCOMPARE(w->lblQuestNum->text(), QStringLiteral("1."));
+}
+
+void TestComposerWindow::nextRefusesQuestion254()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    for (int i = 1; i < 253; ++i)
+        w->next();
+    QCOMPARE(w->lblQuestNum->text(), QStringLiteral("253."));
+    QVERIFY(f.messages.messages().isEmpty());
+    QTest::keyClicks(w->txtQuest, QStringLiteral("last"));
+
+    QTest::mouseClick(w->imgNext, Qt::LeftButton);
+    QCOMPARE(f.messages.messages().size(), 1);
+    QCOMPARE(f.messages.last().icon, Icon::Information);
+    QCOMPARE(f.messages.last().title, QStringLiteral("Quizzano Compose"));
+    QVERIFY(f.messages.last().text.contains(QStringLiteral("at most 253 questions")));
+    QCOMPARE(w->lblQuestNum->text(), QStringLiteral("253."));
+    QCOMPARE(w->lblTotalQu->text(), QStringLiteral("253"));
+    QCOMPARE(w->txtQuest->text(), QStringLiteral("last"));
+}
+
+void TestComposerWindow::deleteAsksFirst()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::mouseClick(w->imgDel, Qt::LeftButton);
+    QVERIFY(f.messages.messages().isEmpty()); // one question: nothing to ask
+
+    QTest::keyClicks(w->txtQuest, QStringLiteral("one"));
+    w->next();
+    QTest::keyClicks(w->txtQuest, QStringLiteral("two"));
+    f.messages.queueAnswer(Button::No);
+    QTest::mouseClick(w->imgDel, Qt::LeftButton);
+    QCOMPARE(f.messages.last().text, QStringLiteral("Do you want to delete Question No 2 ?"));
+    QCOMPARE(f.messages.last().buttons, Buttons::YesNo);
+    QCOMPARE(w->lblTotalQu->text(), QStringLiteral("2"));
+
+    f.messages.queueAnswer(Button::Yes);
+    QTest::mouseClick(w->imgDel, Qt::LeftButton);
+    QCOMPARE(w->lblQuestNum->text(), QStringLiteral("1."));
+    QCOMPARE(w->lblTotalQu->text(), QStringLiteral("1"));
+    QCOMPARE(w->txtQuest->text(), QStringLiteral("one"));
+}
+
+void TestComposerWindow::boxesTakeWhatTheFileHolds()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+
+    // Characters Windows-1252 lacks are taken out of a paste; the euro sign is kept.
+    QApplication::clipboard()->setText(QStringLiteral("a\u20ACb\u4E2Dc\U0001F600"));
+    w->txtAnswer[0]->setFocus();
+    QTest::keyClick(w->txtAnswer[0], Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->txtAnswer[0]->text(), QStringLiteral("a\u20ACbc"));
+
+    // A line break stores as two characters: 149 characters leave no room for one.
+    w->txtAnswer[1]->setText(QString(149, QLatin1Char('x')));
+    w->txtAnswer[1]->setFocus();
+    w->txtAnswer[1]->moveCursor(QTextCursor::End);
+    QTest::keyClick(w->txtAnswer[1], Qt::Key_Return);
+    QCOMPARE(w->txtAnswer[1]->text(), QString(149, QLatin1Char('x')));
+    QTest::keyClick(w->txtAnswer[1], Qt::Key_Y);
+    QCOMPARE(w->txtAnswer[1]->text().size(), 150);
+    QTest::keyClick(w->txtAnswer[1], Qt::Key_Z);
+    QCOMPARE(w->txtAnswer[1]->text().size(), 150);
+
+    // A long paste is cut to the room left.
+    QApplication::clipboard()->setText(QString(300, QLatin1Char('q')));
+    w->txtQuest->setFocus();
+    QTest::keyClick(w->txtQuest, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->txtQuest->text().size(), 256);
+
+    QApplication::clipboard()->setText(QStringLiteral("T\u4E2Ditle"));
+    LineBox *title = w->picReport->txtQTitle;
+    title->insert(QApplication::clipboard()->text());
+    QCOMPARE(title->text(), QStringLiteral("Title"));
+    title->setText(QString(120, QLatin1Char('t')));
+    QCOMPARE(title->text().size(), 100);
+}
+
+void TestComposerWindow::passwordBoxesShowStars()
+{
+    ComposerFixture f;
+    LineBox *password = f.window->picReport->txtPass[1];
+    QCOMPARE(password->objectName(), QStringLiteral("txtPass(1)"));
+    password->setText(QStringLiteral("secret"));
+    QCOMPARE(password->displayText(), QStringLiteral("******"));
+    password->setText(QString(12, QLatin1Char('p')));
+    QCOMPARE(password->text().size(), 10);
+}
+
+void TestComposerWindow::focusSelectsWholeText()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    w->txtAnswer[1]->setText(QStringLiteral("two\nlines"));
+    w->txtAnswer[0]->setFocus();
+    QTest::keyClick(w->txtAnswer[0], Qt::Key_Tab); // to its points editor
+    QTest::keyClick(w->txtEdit[0], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtAnswer[1]));
+    const QTextCursor cursor = w->txtAnswer[1]->textCursor();
+    QCOMPARE(cursor.selectionStart(), 0);
+    QCOMPARE(cursor.selectionEnd(), 9);
+    QTest::keyClicks(w->txtAnswer[1], QStringLiteral("new"));
+    QCOMPARE(w->txtAnswer[1]->text(), QStringLiteral("new"));
+}
+
+void TestComposerWindow::helpButtonAndF1()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    QTest::mouseClick(f.window->lblHelpM, Qt::LeftButton);
+    QCOMPARE(f.help.topics(), QStringList{ QStringLiteral("composer") });
+    QTest::keyClick(f.window->txtAnswer[2], Qt::Key_F1);
+    QCOMPARE(f.help.topics().size(), 2);
+    QCOMPARE(f.window->txtAnswer[2]->text(), QString());
+}
+
+QTEST_MAIN(TestComposerWindow)
+#include "tst_composerwindow.moc"
