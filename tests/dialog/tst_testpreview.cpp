@@ -127,8 +127,10 @@ void TestTestPreview::fileContents_data()
         << "-"
         << "-"
         << "-";
-    QTest::newRow("a few bytes") << QByteArray("\x0c\x00ab", 4) << NotATest
-                                 << "This is not a Test File!"
+    QTest::newRow("a few bytes") << QByteArray("\x0c\x00"
+                                               "ab",
+                                               4)
+                                 << NotATest << "This is not a Test File!"
                                  << "-"
                                  << "-"
                                  << "-";
