@@ -128,11 +128,10 @@ bool FreedesktopRegistrar::writeEntry(const QString &path, const QString &templa
     return writeFile(path, entry);
 }
 
-bool FreedesktopRegistrar::installIcon()
+void FreedesktopRegistrar::installIcon()
 {
     QByteArray icon;
     const std::string folder = nativeText(m_installFolder);
-    if (!readFile(fromNative(RegistrarTexts::defaultIconValue(folder, Style::Freedesktop)), &icon))
-        return false;
-    return writeFile(iconTarget(), icon);
+    if (readFile(fromNative(RegistrarTexts::defaultIconValue(folder, Style::Freedesktop)), &icon))
+        writeFile(iconTarget(), icon);
 }

@@ -30,7 +30,7 @@ public:
 private:
     bool importPackage();
     bool writeEntry(const QString &path, const QString &templateName, const std::string &execValue);
-    bool installIcon();
+    void installIcon();
 
     QString m_installFolder;
     FreedesktopPlaces m_places;

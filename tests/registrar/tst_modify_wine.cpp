@@ -42,6 +42,7 @@ private:
                 int timeout = RunMilliseconds);
     Result runModifyIn(const QString &folder, bool withScript);
     QString defaultValue(const char *key, bool *found = nullptr);
+    void stopWineServer();
 
     QString m_modifyExe;
     QString m_wine;
@@ -88,14 +89,22 @@ void TestModifyWine::initTestCase()
 
 void TestModifyWine::cleanupTestCase()
 {
+    stopWineServer();
+}
+
+void TestModifyWine::stopWineServer()
+{
     if (m_prefix.isEmpty())
         return;
-    QProcess server;
-    server.setProcessEnvironment(m_environment);
-    server.start(QStringLiteral("wineserver"), { QStringLiteral("-k") });
-    if (!server.waitForFinished(30000))
-        server.kill();
-    server.waitForFinished(5000);
+    // Kill, then wait for the server to be gone before the prefix is removed under it.
+    for (const char *option : { "-k", "-w" }) {
+        QProcess server;
+        server.setProcessEnvironment(m_environment);
+        server.start(QStringLiteral("wineserver"), { QLatin1String(option) });
+        if (!server.waitForFinished(30000))
+            server.kill();
+        server.waitForFinished(5000);
+    }
 }
 
 TestModifyWine::Result TestModifyWine::wine(const QStringList &arguments,
@@ -113,6 +122,8 @@ TestModifyWine::Result TestModifyWine::wine(const QStringList &arguments,
     if (!result.finished) {
         process.kill();
         process.waitForFinished(5000);
+        // What the stuck call started lives on in the prefix's wineserver.
+        stopWineServer();
     }
     result.exitCode = process.exitCode();
     result.output = QString::fromLocal8Bit(process.readAll());
