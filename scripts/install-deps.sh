@@ -11,8 +11,11 @@ packages=(
   xvfb xauth libbenchmark-dev
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
-  # desktop integration (file-type registration on freedesktop desktops)
-  shared-mime-info xdg-utils desktop-file-utils
+  # desktop integration (file-type registration on freedesktop desktops); mimetype and gio
+  # let the tests read the registration back as the desktop does
+  shared-mime-info xdg-utils desktop-file-utils libfile-mimeinfo-perl file libglib2.0-bin
+  # the Windows registrar, cross-built and tested under Wine
+  g++-mingw-w64-x86-64-posix wine wine64
   # fonts the windows are drawn with
   fonts-dejavu-core
 )
