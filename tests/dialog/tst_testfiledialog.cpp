@@ -72,6 +72,8 @@ private Q_SLOTS:
     void enterInFolderListOpensHighlightedFolder();
     void examExitTurnsIntoCancel();
     void examEscIsNotHandled();
+    void closeRequestIsCancel_data();
+    void closeRequestIsCancel();
     void saveAsNames_data();
     void saveAsNames();
     void saveAsCancelTouchesNothing_data();
@@ -580,6 +582,36 @@ void TestTestFileDialog::examEscIsNotHandled()
     QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(exits.count(), 0);
+}
+
+void TestTestFileDialog::closeRequestIsCancel_data()
+{
+    QTest::addColumn<Flavour>("flavour");
+    QTest::addColumn<QString>("cancelCaption");
+    QTest::addColumn<int>("exits");
+
+    QTest::newRow("composer") << Flavour::Composer << "Cancel" << 0;
+    QTest::newRow("exam, Exit") << Flavour::Exam << "Exit" << 1;
+    QTest::newRow("exam, Cancel") << Flavour::Exam << "Cancel" << 0;
+}
+
+// The desktop's close (Alt+F4, the task bar) is the dialog's Cancel.
+void TestTestFileDialog::closeRequestIsCancel()
+{
+    QFETCH(Flavour, flavour);
+    QFETCH(QString, cancelCaption);
+    QFETCH(int, exits);
+
+    makeDialog(flavour);
+    m_dialog->setCancelCaption(cancelCaption);
+    QSignalSpy exitSpy(m_dialog.get(), &TestFileDialog::exitRequested);
+    showDialog();
+    clickFile(QStringLiteral("geography.tst"));
+    QVERIFY(m_dialog->close());
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(exitSpy.count(), exits);
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_savedAs.isEmpty());
 }
 
 void TestTestFileDialog::saveAsNames_data()
