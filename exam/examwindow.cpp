@@ -95,6 +95,10 @@ ExamWindow::ExamWindow(const Services &services, const StartUpArguments &argumen
     setObjectName(QStringLiteral("frmTakeTest"));
     WindowChrome::makeFrameless(this, tr("Quizzano Exam"), WindowWidth, WindowHeight);
     setWindowIcon(QIcon(artwork("exam-icon")));
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setStyleHint(QFont::SansSerif);
+    tahoma.setPointSizeF(8.25);
+    setFont(tahoma);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0x85, 0xA8, 0xA9));

@@ -6,12 +6,29 @@
 #include "programpaths.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QTextBrowser>
+
+namespace {
+
+// The windows are laid out for Tahoma 8.25 points. A desktop without it may still have the
+// metric-compatible Tahoma that Debian's fonts-wine ships outside the font path. Only its
+// regular face is taken: the bold one does not render at small sizes, and Qt emboldens the
+// regular face well.
+void provideTahoma()
+{
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+        return;
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    provideTahoma();
     QApplication::setApplicationName(QStringLiteral("QuizzanE"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/artwork/exam-icon.svg")));
 

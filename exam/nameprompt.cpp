@@ -44,6 +44,10 @@ NamePrompt::NamePrompt(const QString &backgroundPicture, QWidget *parent) : QDia
     WindowChrome::makeFrameless(this, tr("Quizzano Exam"), PromptWidth, PromptHeight);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setStyleHint(QFont::SansSerif);
+    tahoma.setPointSizeF(8.25);
+    setFont(tahoma);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0x70, 0x99, 0x9A));
@@ -85,7 +89,7 @@ NamePrompt::NamePrompt(const QString &backgroundPicture, QWidget *parent) : QDia
 
     QFont bold = font();
     bold.setBold(true);
-    const QString buttonStyle = QStringLiteral("color: #FFFF80;");
+    const QString buttonStyle = QStringLiteral("color: #FFFF80; font-weight: bold;");
     lblCancel = makeLabel(this, "lblCancel", tr("Cancel"), 1020, 1020, 600, 255);
     lblAccept = makeLabel(this, "lblAccept", tr("OK"), 2160, 1020, 330, 255);
     for (QLabel *caption : { lblCancel, lblAccept }) {

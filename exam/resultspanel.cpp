@@ -7,6 +7,7 @@
 #include "twips.h"
 #include "windowchrome.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QTextLayout>
 
@@ -14,8 +15,9 @@ namespace {
 
 constexpr int PanelWidth = 6915;
 constexpr int PanelHeight = 5295;
-constexpr int MarkSize = 480;
-constexpr int WrongMarkSize = 420;
+// The legend's marks are drawn at the height of its text line.
+constexpr int MarkSize = 285;
+constexpr int WrongMarkSize = 255;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int left, int top)
 {
@@ -64,6 +66,11 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
     setPalette(colours);
 
     m_background = WindowChrome::addBackgroundPicture(this, backgroundPicture);
+    // The window's picture lies dimmed over the panel's dark blue, so that the page stands
+    // apart from the question under it and its white text reads well.
+    auto *dimmed = new QGraphicsOpacityEffect(m_background);
+    dimmed->setOpacity(0.35);
+    m_background->setGraphicsEffect(dimmed);
     new DragHandle(m_background);
 
     // The caption buttons sit where the window's own do, so the panel's cover them exactly.
@@ -98,7 +105,9 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
         label->setFont(heading);
         label->adjustSize();
     }
-    plblShadow->setStyleSheet(QStringLiteral("color: #8080FF;"));
+    QPalette shadow = plblShadow->palette();
+    shadow.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0xFF));
+    plblShadow->setPalette(shadow);
 
     makeRule(this, "pLine1", 120, 900, 1200);
     makeRule(this, "pLine2", 120, 900, 1260);
@@ -165,11 +174,6 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
     pImgW = makeImage(this, "pImgW", 5640, 4320, WrongMarkSize);
     pImgV2 = makeImage(this, "pImgV2", 5040, 4560, MarkSize);
 
-    // Everything on the panel is white text on the dark page, the shadow aside.
-    for (QLabel *label : findChildren<QLabel *>()) {
-        if (label != plblShadow)
-            label->setStyleSheet(QStringLiteral("color: white;"));
-    }
     plblShadow->lower();
     m_background->lower();
     hide();

@@ -7,8 +7,8 @@ packages=(
   # build
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev
-  # tests and benchmarks
-  xvfb xauth libbenchmark-dev
+  # tests and benchmarks (xdotool waits for a window to appear in the start-up benchmark)
+  xvfb xauth libbenchmark-dev xdotool
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # desktop integration (file-type registration on freedesktop desktops); mimetype and gio
@@ -16,8 +16,9 @@ packages=(
   shared-mime-info xdg-utils desktop-file-utils libfile-mimeinfo-perl file libglib2.0-bin
   # the Windows registrar, cross-built and tested under Wine
   g++-mingw-w64-x86-64-posix wine wine64
-  # fonts the windows are drawn with
-  fonts-dejavu-core
+  # fonts the windows are drawn with; fonts-wine holds a metric-compatible Tahoma, the face
+  # the windows are laid out for
+  fonts-dejavu-core fonts-wine
 )
 
 missing=()
