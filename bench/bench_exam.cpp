@@ -1,0 +1,180 @@
+// The exam's hot paths: Next and Back on a 253-question test through the real window (one
+// question record read and shown per step, repainted), and ScoreAnswers on 253 questions
+// against a plain loop over the same 253 x 5 points.
+#include "answerstatetable.h"
+#include "examwindow.h"
+#include "helpservice.h"
+#include "messageboxservice.h"
+#include "nameprompt.h"
+#include "processstarter.h"
+#include "scoring.h"
+#include "testchooser.h"
+#include "testfile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int Questions = TestFormat::MaxQuestions;
+
+QVector<TestRecord> fullQuestions()
+{
+    QVector<TestRecord> questions;
+    for (int q = 1; q <= Questions; ++q) {
+        TestRecord r;
+        r.number = qint16(q);
+        r.setText(QStringLiteral("Question %1: ").arg(q) + QString(200, QLatin1Char('q')));
+        // Every other question leaves answer b empty, so the gaps are closed on the way.
+        for (int i = 0; i < TestFormat::AnswerCount; ++i) {
+            if (i == 1 && q % 2)
+                continue;
+            r.slots[i].setText(QStringLiteral("Answer %1 ").arg(i)
+                               + QString(120, QLatin1Char('a')));
+            r.slots[i].points = qint16(i * 10 - 20);
+        }
+        questions.append(r);
+    }
+    return questions;
+}
+
+// The exam never shows its chooser here: the test comes from the command line.
+class NoChooser : public TestChooser
+{
+public:
+    void setOpenHandler(std::function<void(const QString &)>) override { }
+    void setExitHandler(std::function<void()>) override { }
+    void setCancelCaption(const QString &caption) override { m_caption = caption; }
+    QString cancelCaption() const override { return m_caption; }
+    void showModal() override { }
+    void close() override { }
+
+private:
+    QString m_caption;
+};
+
+struct RunningExam
+{
+    RunningExam()
+    {
+        const QString test = dir.filePath(QStringLiteral("full.tst"));
+        const QVector<TestRecord> questions = fullQuestions();
+        if (!WriteTestFile(test, Questions, QStringLiteral("Notes"), QStringLiteral("secret"),
+                           qint16(SumOfPositivePoints(questions, Questions)),
+                           QStringLiteral("Benchmark"), questions))
+            qFatal("cannot write the benchmark's test file");
+        const Services services{ &messages, &processes, &help };
+        window = std::make_unique<ExamWindow>(
+            services, ExamWindow::StartUpArguments{ dir.path(), test },
+            [](ExamWindow *) { return std::make_unique<NoChooser>(); });
+        QTimer::singleShot(0, [this] {
+            if (NamePrompt *prompt = window->namePrompt())
+                prompt->accept();
+        });
+        if (!window->startUp())
+            qFatal("the exam did not start");
+        QCoreApplication::processEvents();
+    }
+    QTemporaryDir dir;
+    ScriptedMessageBoxService messages;
+    RecordingProcessStarter processes;
+    RecordingHelpService help;
+    std::unique_ptr<ExamWindow> window;
+};
+
+// One iteration is a walk from question 1 to the last question and back; the median step is
+// reported in milliseconds (the target is 2 ms, far inside a 60 Hz frame).
+void BM_ExamNextBackStep(benchmark::State &state)
+{
+    RunningExam exam;
+    ExamWindow &w = *exam.window;
+    std::vector<qint64> steps;
+    steps.reserve(2 * (Questions - 1));
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        steps.clear();
+        for (int q = 1; q < Questions; ++q) {
+            clock.start();
+            w.next();
+            w.repaint();
+            steps.push_back(clock.nsecsElapsed());
+        }
+        for (int q = Questions; q > 1; --q) {
+            clock.start();
+            w.back();
+            w.repaint();
+            steps.push_back(clock.nsecsElapsed());
+        }
+        if (w.currentQuestion() != 1 || w.isFinished())
+            state.SkipWithError("the walk did not come back to question 1");
+    }
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    state.counters["median_step_ms"] = double(steps[steps.size() / 2]) / 1e6;
+    state.counters["max_ms"] = 2.0;
+}
+
+AnswerStateTable fullTable()
+{
+    AnswerStateTable table;
+    table.growTo(Questions);
+    for (int q = 0; q < Questions; ++q) {
+        AnswerState &s = *table.element(q);
+        for (int i = 0; i < 5; ++i) {
+            s.rowPoints[size_t(i)] = (q + i) % 7 == 0 ? AnswerState::NoAnswer : qint16(i * 10 - 20);
+            s.rowChosen[size_t(i)] = (q + i) % 2 ? AnswerState::Chosen : 0;
+        }
+    }
+    return table;
+}
+
+void BM_PlainPointsLoop(benchmark::State &state)
+{
+    const AnswerStateTable table = fullTable();
+    std::vector<qint16> points;
+    for (int q = 0; q < Questions; ++q)
+        for (int i = 0; i < 5; ++i)
+            points.push_back(table.element(q)->rowPoints[size_t(i)]);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(points.data());
+        int sum = 0;
+        for (qint16 p : points)
+            sum += p;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_ScoreAnswers(benchmark::State &state)
+{
+    const AnswerStateTable table = fullTable();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&table);
+        ScoreResult result = ScoreAnswers(table);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetLabel("vs=BM_PlainPointsLoop:3");
+}
+
+} // namespace
+
+BENCHMARK(BM_ExamNextBackStep)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainPointsLoop);
+BENCHMARK(BM_ScoreAnswers);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The exam's start-up, from process start to the name prompt on the screen, against a bare Qt
+# Widgets window's, both measured from outside the processes under Xvfb.
+# usage: bench/startup.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-20}
+exam="$build/bin/QuizzanE"
+bare="$build/bench/bare_window"
+test="$build/bin/examples/geography.tst"
+[ -x "$exam" ] && [ -x "$bare" ] || { echo "build QuizzanE and bare_window first" >&2; exit 1; }
+[ -f "$test" ] || test=$(ls "$build"/bin/examples/*.tst | head -1)
+
+display=:${QUIZZANO_BENCH_DISPLAY:-97}
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+export DISPLAY=$display
+until xdotool getdisplaygeometry >/dev/null 2>&1; do :; done
+
+# Milliseconds from the start of the program to its window named $1 being mapped.
+time_to_window() {
+  local name=$1; shift
+  local start end pid
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  until xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; do :; done
+  end=$(date +%s%N)
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+  echo $(( (end - start) / 1000000 ))
+}
+
+median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+
+bare_times=(); exam_times=()
+for _ in $(seq "$runs"); do
+  bare_times+=("$(time_to_window "Bare Qt window" "$bare")")
+  exam_times+=("$(time_to_window "Quizzano Exam" "$exam" "$test")")
+done
+bare_median=$(printf '%s\n' "${bare_times[@]}" | median)
+exam_median=$(printf '%s\n' "${exam_times[@]}" | median)
+echo "bare Qt window: median ${bare_median} ms over $runs runs"
+echo "exam name prompt: median ${exam_median} ms over $runs runs"
+awk -v e="$exam_median" -v b="$bare_median" \
+  'BEGIN { r = e / b; printf "ratio %.2f (target at most 1.50): %s\n", r, r <= 1.5 ? "met" : "NOT MET"; exit r <= 1.5 ? 0 : 1 }'
