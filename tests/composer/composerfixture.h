@@ -1,6 +1,7 @@
 #pragma once
 
 #include "composerwindow.h"
+#include "dialogtestfilechooser.h"
 #include "helpservice.h"
 #include "messageboxservice.h"
 #include "processstarter.h"
@@ -38,13 +39,19 @@ public:
 // A composer window with recording services.
 struct ComposerFixture
 {
+    enum class Chooser { Scripted, TestFileDialog };
+
     explicit ComposerFixture(const QString &programFolder = QDir::tempPath(),
                              const QString &commandLine = QString(),
-                             TestFileChooser *chooserToUse = nullptr)
+                             Chooser kind = Chooser::Scripted)
     {
-        window = std::make_unique<ComposerWindow>(Services{ &messages, &processes, &help },
-                                                  chooserToUse ? chooserToUse : &chooser,
-                                                  programFolder, commandLine);
+        const Services services{ &messages, &processes, &help };
+        TestFileChooser *used = &chooser;
+        if (kind == Chooser::TestFileDialog) {
+            dialogChooser = std::make_unique<DialogTestFileChooser>(services);
+            used = dialogChooser.get();
+        }
+        window = std::make_unique<ComposerWindow>(services, used, programFolder, commandLine);
     }
 
     // Shows the window and makes it the active one, so that keys reach it.
@@ -65,5 +72,6 @@ struct ComposerFixture
     RecordingProcessStarter processes;
     RecordingHelpService help;
     ScriptedChooser chooser;
+    std::unique_ptr<DialogTestFileChooser> dialogChooser;
     std::unique_ptr<ComposerWindow> window;
 };
