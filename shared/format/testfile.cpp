@@ -26,26 +26,22 @@ TestRecord ReadTestRecord(QIODevice &file, int r, bool *ok)
 {
     if (ok)
         *ok = true;
-    // One record object for every path, so that it is built in the caller's place and not
-    // copied (this runs once per record of every test read).
-    TestRecord record;
     if (r < 1)
-        return record;
+        return TestRecord();
     const qint64 offset = qint64(r - 1) * TestFormat::RecordSize;
-    // Reading the records in order (the exam's Next, the composer's load) needs no seek:
-    // a seek, like asking for the size, costs a system call and throws away what the
-    // device has read ahead, which made a whole test twenty times slower to read.
-    const bool there = file.pos() == offset && file.isReadable();
-    if (there || (offset < file.size() && file.seek(offset))) {
-        if (record.readFrom(file) < 0) {
+    char buffer[TestFormat::RecordSize];
+    qint64 got = 0;
+    if (offset < file.size() && file.seek(offset)) {
+        got = file.read(buffer, TestFormat::RecordSize);
+        if (got < 0) {
             if (ok)
                 *ok = false;
-            record = TestRecord();
+            got = 0;
         }
     } else if (!file.isReadable() && ok) {
         *ok = false;
     }
-    return record;
+    return TestRecord::fromBytes(buffer, got);
 }
 
 bool WriteTestRecord(QIODevice &file, int r, const TestRecord &record)
@@ -145,19 +141,12 @@ QVector<TestRecord> ReadQuestionRecords(QIODevice &file, int count, bool *ok)
         *ok = true;
     if (count <= 0)
         return questions;
-    // Fresh records, so that those the file does not hold read as zero records; records
-    // 2 to count + 1 then come in one read rather than one read per record.
-    questions.resize(count);
-    const qint64 offset = TestFormat::RecordSize;
-    const bool there = file.pos() == offset && file.isReadable();
-    if (there || (offset < file.size() && file.seek(offset))) {
-        if (TestRecord::readMany(file, questions.data(), count) < 0) {
-            if (ok)
-                *ok = false;
-            questions.fill(TestRecord());
-        }
-    } else if (!file.isReadable() && ok) {
-        *ok = false;
+    questions.reserve(count);
+    for (int r = 2; r <= count + 1; ++r) {
+        bool readOk = true;
+        questions.append(ReadTestRecord(file, r, &readOk));
+        if (!readOk && ok)
+            *ok = false;
     }
     return questions;
 }
