@@ -2,7 +2,11 @@
 
 #include "cp1252.h"
 
+#include <QIODevice>
+
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -19,6 +23,23 @@ qint16 getInt16(const char *at)
     const auto hi = static_cast<unsigned char>(at[1]);
     return static_cast<qint16>(static_cast<quint16>(lo | (hi << 8)));
 }
+
+// On a little-endian machine a TestRecord in memory is, byte for byte, its record on disk:
+// the fields follow one another without gaps. Then a record is read and written whole, with
+// one copy instead of one per field; elsewhere field by field.
+constexpr bool memoryIsDiskLayout()
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    using namespace TestFormat;
+    return sizeof(TestRecord) == RecordSize && offsetof(TestRecord, number) == NumberOffset
+        && offsetof(TestRecord, text) == TextOffset
+        && offsetof(TestRecord, slots) == slotTextOffset(0) && sizeof(AnswerSlot) == 152
+        && offsetof(AnswerSlot, points) == slotPointsOffset(0) - slotTextOffset(0);
+#else
+    return false;
+#endif
+}
+static_assert(std::is_trivially_copyable_v<TestRecord> && std::is_standard_layout_v<TestRecord>);
 
 } // namespace
 
@@ -63,6 +84,8 @@ QString trimBlanks(const QString &text)
 QByteArray TestRecord::toBytes() const
 {
     using namespace TestFormat;
+    if constexpr (memoryIsDiskLayout())
+        return QByteArray(reinterpret_cast<const char *>(this), RecordSize);
     QByteArray bytes(RecordSize, '\0');
     char *data = bytes.data();
     putInt16(data + NumberOffset, number);
@@ -77,6 +100,12 @@ QByteArray TestRecord::toBytes() const
 TestRecord TestRecord::fromBytes(const char *data, qsizetype size)
 {
     using namespace TestFormat;
+    if constexpr (memoryIsDiskLayout()) {
+        TestRecord record;
+        if (data && size > 0)
+            std::memcpy(&record, data, size_t(qMin<qsizetype>(size, RecordSize)));
+        return record;
+    }
     char full[RecordSize] = {};
     if (data && size > 0)
         std::memcpy(full, data, size_t(qMin<qsizetype>(size, RecordSize)));
@@ -90,6 +119,39 @@ TestRecord TestRecord::fromBytes(const char *data, qsizetype size)
         record.slots[i].points = getInt16(full + slotPointsOffset(i));
     }
     return record;
+}
+
+qint64 TestRecord::readFrom(QIODevice &device)
+{
+    if constexpr (memoryIsDiskLayout())
+        return device.read(reinterpret_cast<char *>(this), TestFormat::RecordSize);
+    char buffer[TestFormat::RecordSize];
+    const qint64 got = device.read(buffer, TestFormat::RecordSize);
+    if (got > 0)
+        *this = fromBytes(buffer, got);
+    return got;
+}
+
+qint64 TestRecord::readMany(QIODevice &device, TestRecord *records, int count)
+{
+    if (count <= 0)
+        return 0;
+    if constexpr (memoryIsDiskLayout()) {
+        // Records lie in an array exactly as in the file, so one read fills them all.
+        static_assert(sizeof(TestRecord[2]) == 2 * TestFormat::RecordSize);
+        return device.read(reinterpret_cast<char *>(records),
+                           qint64(count) * TestFormat::RecordSize);
+    }
+    qint64 total = 0;
+    for (int i = 0; i < count; ++i) {
+        const qint64 got = records[i].readFrom(device);
+        if (got < 0)
+            return -1;
+        total += got;
+        if (got < TestFormat::RecordSize)
+            break;
+    }
+    return total;
 }
 
 TestHeader TestHeader::from(const TestRecord &header)

@@ -6,6 +6,8 @@
 
 #include <array>
 
+class QIODevice;
+
 // The fixed-size record that a test file is made of: record 1 is the header, records 2 to
 // N + 1 hold the questions. Texts are kept as the raw bytes of their fields, so that the
 // difference between a never-filled field (zero bytes) and an empty text (blanks) survives
@@ -79,6 +81,11 @@ struct TestRecord
     {
         return fromBytes(bytes.constData(), bytes.size());
     }
+    // Fills this fresh record with up to one record from the device's position; what the
+    // device does not hold stays zero. Returns the number of bytes read, -1 on failure.
+    qint64 readFrom(QIODevice &device);
+    // The same for count fresh records that follow one another on the device.
+    static qint64 readMany(QIODevice &device, TestRecord *records, int count);
 
     bool operator==(const TestRecord &other) const
     {

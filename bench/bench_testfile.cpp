@@ -1,0 +1,176 @@
+// Reading and writing a whole 253-question test (296,010 bytes) against one plain read and
+// one plain write of the same number of bytes, and the test file dialog's header preview.
+#include "testfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int Questions = TestFormat::MaxQuestions;
+constexpr qint64 FileSize = qint64(Questions + 1) * TestFormat::RecordSize;
+
+QVector<TestRecord> fullQuestions()
+{
+    QVector<TestRecord> questions;
+    for (int q = 1; q <= Questions; ++q) {
+        TestRecord r;
+        r.number = qint16(q);
+        r.setText(QStringLiteral("Question %1: ").arg(q) + QString(200, QLatin1Char('q')));
+        for (int i = 0; i < TestFormat::AnswerCount; ++i) {
+            r.slots[i].setText(QStringLiteral("Answer %1 ").arg(i)
+                               + QString(120, QLatin1Char('a')));
+            r.slots[i].points = qint16(i * 10 - 20);
+        }
+        questions.append(r);
+    }
+    return questions;
+}
+
+// The files live in a folder of their own, in QUIZZANO_BENCH_DIR when set (to measure on
+// another disk) or else in the system's temporary folder.
+struct Files
+{
+    Files()
+        : dir(qEnvironmentVariableIsSet("QUIZZANO_BENCH_DIR")
+                  ? qEnvironmentVariable("QUIZZANO_BENCH_DIR") + QStringLiteral("/quizzano-XXXXXX")
+                  : QDir::tempPath() + QStringLiteral("/quizzano-bench-XXXXXX")),
+          questions(fullQuestions())
+    {
+        test = dir.filePath(QStringLiteral("full.tst"));
+        plain = dir.filePath(QStringLiteral("plain.bin"));
+        written = dir.filePath(QStringLiteral("written.tst"));
+        if (!WriteTestFile(test, Questions, QStringLiteral("Notes"), QStringLiteral("secret"),
+                           SumOfPositivePoints(questions, Questions), QStringLiteral("Benchmark"),
+                           questions))
+            qFatal("cannot write the benchmark's test file");
+        QFile file(test);
+        if (!file.open(QIODevice::ReadOnly) || file.size() != FileSize)
+            qFatal("the benchmark's test file is not %lld bytes", FileSize);
+        bytes = file.readAll();
+    }
+    QTemporaryDir dir;
+    QVector<TestRecord> questions;
+    QString test;
+    QString plain;
+    QString written;
+    QByteArray bytes;
+};
+
+Files &files()
+{
+    static Files instance;
+    return instance;
+}
+
+void BM_PlainQFileRead(benchmark::State &state)
+{
+    QByteArray buffer(FileSize, '\0');
+    for (auto _ : state) {
+        QFile file(files().test);
+        if (!file.open(QIODevice::ReadOnly) || file.read(buffer.data(), FileSize) != FileSize)
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize);
+}
+
+// As the exam reads a test: the header, then each question record by its number.
+void BM_ReadRecordByRecord(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QFile file(files().test);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("open failed");
+        TestRecord header = ReadTestRecord(file, 1);
+        benchmark::DoNotOptimize(header);
+        for (int r = 2; r <= header.number + 1; ++r) {
+            TestRecord record = ReadTestRecord(file, r);
+            benchmark::DoNotOptimize(record);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize);
+    state.SetLabel("vs=BM_PlainQFileRead:3");
+}
+
+// As the composer opens a test.
+void BM_ReadTestFile(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TestFileContents contents;
+        if (!ReadTestFile(files().test, &contents, nullptr))
+            state.SkipWithError("ReadTestFile failed");
+        benchmark::DoNotOptimize(contents);
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize);
+    state.SetLabel("vs=BM_PlainQFileRead:3");
+}
+
+// The test file dialog's preview of the selected file.
+void BM_HeaderPreview(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QFile file(files().test);
+        if (!OpenTestFileForReading(file, nullptr))
+            state.SkipWithError("open failed");
+        const TestRecord header = ReadTestRecord(file, 1);
+        if (!HasSignature(header))
+            state.SkipWithError("no signature");
+        TestHeader preview = TestHeader::from(header);
+        benchmark::DoNotOptimize(preview);
+    }
+}
+
+void BM_PlainQFileWrite(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QFile file(files().plain);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(files().bytes) != FileSize)
+            state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize);
+}
+
+void BM_PlainQSaveFileWrite(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QSaveFile file(files().plain);
+        if (!file.open(QIODevice::WriteOnly) || file.write(files().bytes) != FileSize
+            || !file.commit())
+            state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize);
+}
+
+// As the composer saves a test: a complete new file that then replaces the old one.
+void BM_WriteTestFile(benchmark::State &state)
+{
+    const Files &f = files();
+    for (auto _ : state) {
+        if (!WriteTestFile(f.written, Questions, QStringLiteral("Notes"), QStringLiteral("secret"),
+                           SumOfPositivePoints(f.questions, Questions), QStringLiteral("Benchmark"),
+                           f.questions))
+            state.SkipWithError("WriteTestFile failed");
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize);
+    state.SetLabel("vs=BM_PlainQFileWrite:3 vs=BM_PlainQSaveFileWrite:3");
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainQFileRead);
+BENCHMARK(BM_ReadRecordByRecord);
+BENCHMARK(BM_ReadTestFile);
+BENCHMARK(BM_HeaderPreview);
+BENCHMARK(BM_PlainQFileWrite);
+BENCHMARK(BM_PlainQSaveFileWrite);
+BENCHMARK(BM_WriteTestFile);
+
+BENCHMARK_MAIN();
