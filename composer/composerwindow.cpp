@@ -757,6 +757,8 @@ void ComposerWindow::saveAs(const AfterSave &then)
         picReport->setBackgroundPicture(m_background->picture());
     picReport->show();
     picReport->raise();
+    // The dialog has just closed: the author goes on typing here.
+    activateWindow();
     picReport->txtQTitle->setFocus();
     m_save.reportOpened();
     if (then)

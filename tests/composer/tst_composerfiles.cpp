@@ -231,7 +231,8 @@ void TestComposerFiles::init()
 
 void TestComposerFiles::authorsPathWritesTheExactBytes()
 {
-    ComposerFixture f(m_dir->path());
+    ComposerFixture f(m_dir->path(), QString(), ComposerFixture::Chooser::TestFileDialog);
+    f.window->OpenStartupTest(); // the dialog starts in the program folder
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
     typeQuestion(w, "Capital of France?", { { "Paris", "10" }, { "Lyon", "-5" } });
@@ -241,13 +242,24 @@ void TestComposerFiles::authorsPathWritesTheExactBytes()
     typeQuestion(w, "Three", { { "x", "100" }, { "y", "3.5" } });
 
     const QString file = path("geo.tst");
-    f.chooser.saveAsPath = file;
+    QObject context;
+    bool named = false;
+    QTimer::singleShot(0, &context, [&] {
+        auto *dialog = qobject_cast<TestFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("txtFileName"));
+        QTest::keyClicks(name, QStringLiteral("geo"));
+        QTest::mouseClick(dialog->findChild<QLabel *>(QStringLiteral("lblCAcc")), Qt::LeftButton);
+        named = !dialog->isVisible();
+    });
     QTest::mouseClick(w->imgSave, Qt::LeftButton);
+    QVERIFY(named);
     QVERIFY(w->picReport->isVisible());
     QCOMPARE(w->picReport->lblTotalQ->text(), QStringLiteral("3"));
     QCOMPARE(w->picReport->lblTotalPoints->text(), QStringLiteral("116"));
     QCOMPARE(w->picReport->lblPathName->text(), file);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->picReport->txtQTitle));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->picReport->txtQTitle));
     fillReport(w, "Geography", "abc", "abc", "Line one\nline two");
     QTest::mouseClick(w->picReport->lblOKKO, Qt::LeftButton);
     QVERIFY(!w->picReport->isVisible());
