@@ -35,15 +35,17 @@ TestRecord ReadTestRecord(QIODevice &file, int r, bool *ok)
     // Reading the records in order (the exam's Next, the composer's load) needs no seek:
     // a seek, like asking for the size, costs a system call and throws away what the
     // device has read ahead, which made a whole test twenty times slower to read.
-    const bool there = file.pos() == offset && file.isReadable();
-    if (there || (offset < file.size() && file.seek(offset))) {
+    if (!file.isReadable()) {
+        if (ok)
+            *ok = false;
+        return record;
+    }
+    if (file.pos() == offset || (offset < file.size() && file.seek(offset))) {
         if (record.readFrom(file) < 0) {
             if (ok)
                 *ok = false;
             record = TestRecord();
         }
-    } else if (!file.isReadable() && ok) {
-        *ok = false;
     }
     return record;
 }
@@ -149,15 +151,17 @@ QVector<TestRecord> ReadQuestionRecords(QIODevice &file, int count, bool *ok)
     // 2 to count + 1 then come in one read rather than one read per record.
     questions.resize(count);
     const qint64 offset = TestFormat::RecordSize;
-    const bool there = file.pos() == offset && file.isReadable();
-    if (there || (offset < file.size() && file.seek(offset))) {
+    if (!file.isReadable()) {
+        if (ok)
+            *ok = false;
+        return questions;
+    }
+    if (file.pos() == offset || (offset < file.size() && file.seek(offset))) {
         if (TestRecord::readMany(file, questions.data(), count) < 0) {
             if (ok)
                 *ok = false;
             questions.fill(TestRecord());
         }
-    } else if (!file.isReadable() && ok) {
-        *ok = false;
     }
     return questions;
 }

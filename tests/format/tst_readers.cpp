@@ -27,6 +27,8 @@ private Q_SLOTS:
     void recordsPastTheEnd_data();
     void recordsPastTheEnd();
     void partlyPresentRecord();
+    void anyOrder_data();
+    void anyOrder();
     void unreadableDevice();
     void readTestFile();
     void readTestFileRefuses_data();
@@ -131,6 +133,45 @@ void TestReaders::partlyPresentRecord()
     const QByteArray read = ReadTestRecord(file, 2).toBytes();
     QCOMPARE(read.left(600), second.left(600));
     QCOMPARE(read.mid(600), QByteArray(570, '\0'));
+}
+
+void TestReaders::anyOrder_data()
+{
+    QTest::addColumn<bool>("onDisk");
+    QTest::newRow("file") << true;
+    QTest::newRow("buffer in memory") << false;
+}
+
+void TestReaders::anyOrder()
+{
+    // The exam reads forwards and backwards and past the end; the composer reads records 2
+    // to N + 1 after the header. Whatever came before, each record reads as it stands.
+    QFETCH(bool, onDisk);
+    QByteArray bytes = Fixture::header(5, "n", "pw", 15, "t");
+    for (int q = 1; q <= 5; ++q)
+        bytes += Fixture::question(q, "Question " + QByteArray::number(q), { { "a", q } });
+    QFile file(write(QStringLiteral("order.tst"), bytes));
+    QBuffer buffer(&bytes);
+    QIODevice &device = onDisk ? static_cast<QIODevice &>(file) : buffer;
+    QVERIFY(device.open(QIODevice::ReadOnly));
+
+    auto expected = [&bytes](int r) {
+        return r >= 1 && r <= 6 ? bytes.mid((r - 1) * 1170, 1170) : QByteArray(1170, '\0');
+    };
+    for (int r : { 1, 2, 3, 5, 4, 2, 7, 6, 3, 1, 1, 0, 6, 7, 8 }) {
+        bool ok = false;
+        QCOMPARE(ReadTestRecord(device, r, &ok).toBytes(), expected(r));
+        QVERIFY(ok);
+    }
+    for (int first : { 1, 4, 7 }) {
+        ReadTestRecord(device, first);
+        bool ok = false;
+        const QVector<TestRecord> questions = ReadQuestionRecords(device, 6, &ok);
+        QVERIFY(ok);
+        QCOMPARE(questions.size(), 6);
+        for (int q = 0; q < 6; ++q)
+            QCOMPARE(questions.at(q).toBytes(), expected(q + 2));
+    }
 }
 
 void TestReaders::unreadableDevice()
