@@ -135,18 +135,16 @@ AnswerStateTable fullTable()
     return table;
 }
 
+// The baseline: a plain loop adding up the same 253 x 5 points where the table holds them.
 void BM_PlainPointsLoop(benchmark::State &state)
 {
     const AnswerStateTable table = fullTable();
-    std::vector<qint16> points;
-    for (int q = 0; q < Questions; ++q)
-        for (int i = 0; i < 5; ++i)
-            points.push_back(table.element(q)->rowPoints[size_t(i)]);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(points.data());
+        benchmark::DoNotOptimize(&table);
         int sum = 0;
-        for (qint16 p : points)
-            sum += p;
+        for (const AnswerState *s = table.begin(), *last = table.end() - 1; s < last; ++s)
+            for (int i = 0; i < 5; ++i)
+                sum += s->rowPoints[size_t(i)];
         benchmark::DoNotOptimize(sum);
     }
 }

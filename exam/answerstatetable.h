@@ -29,6 +29,10 @@ public:
         return contains(index) ? &m_elements[size_t(index)] : nullptr;
     }
 
+    // The elements 0..highestIndex(), for loops that walk the whole table.
+    const AnswerState *begin() const { return m_elements.data(); }
+    const AnswerState *end() const { return m_elements.data() + m_elements.size(); }
+
 private:
     std::vector<AnswerState> m_elements;
 };

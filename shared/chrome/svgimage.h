@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -29,4 +30,7 @@ private:
     QString m_picture;
     QSvgRenderer *m_renderer;
     bool m_naturalSize = false;
+    // The picture as last drawn, at the widget's size and the screen's pixel ratio: a repaint
+    // (every move to another question repaints the window's background) only copies it.
+    QPixmap m_rendered;
 };

@@ -10,6 +10,7 @@
 #include "scoring.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void tableGrowsAndChecksIndices();
     void scoring_data();
     void scoring();
+    void scoringMatchesAPlainCount_data();
+    void scoringMatchesAPlainCount();
     void percent_data();
     void percent();
     void reviewMarks_data();
@@ -207,6 +210,43 @@ void TestExamLogic::scoring()
     table.element(table.highestIndex())->rowChosen = { 255, 255, 255, 255, 255, 0 };
     table.element(0)->rowChosen[4] = 255;
     const ScoreResult expected{ score, correct, incorrect };
+    QCOMPARE(ScoreAnswers(table), expected);
+}
+
+void TestExamLogic::scoringMatchesAPlainCount_data()
+{
+    QTest::addColumn<int>("elements");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("two elements") << 2 << 1u;
+    QTest::newRow("a full test") << 254 << 7u;
+    // Far more than a test holds: the counters must not wrap.
+    QTest::newRow("40000 elements") << 40000 << 3u;
+}
+
+void TestExamLogic::scoringMatchesAPlainCount()
+{
+    QFETCH(int, elements);
+    QFETCH(quint32, seed);
+    // Every kind of entry: hidden rows, points at both ends of the 16-bit range, choice bytes
+    // other than 0 and 255 (which do not count), and entry 5 filled in (never scored).
+    QRandomGenerator random(seed);
+    const qint16 values[] = { 252, 100, -99, 0, 1, -1, 32767, -32768, 251, 253 };
+    const quint8 choices[] = { 0, 255, 254, 1 };
+    AnswerStateTable table;
+    table.growTo(elements - 1);
+    ScoreResult expected;
+    for (int q = 0; q < elements; ++q) {
+        AnswerState &state = *table.element(q);
+        for (int i = 0; i < 6; ++i) {
+            state.rowPoints[size_t(i)] = values[random.bounded(10)];
+            state.rowChosen[size_t(i)] = choices[random.bounded(4)];
+            const int points = state.rowPoints[size_t(i)];
+            if (q == elements - 1 || i == 5 || points == 252 || state.rowChosen[size_t(i)] != 255)
+                continue;
+            expected.score += points;
+            (points > 0 ? expected.correct : expected.incorrect) += 1;
+        }
+    }
     QCOMPARE(ScoreAnswers(table), expected);
 }
 
