@@ -36,6 +36,23 @@ protected:
     }
 };
 
+// The chosen file's path; a path too long for the field keeps its beginning and its file
+// name, with the middle left out. The label's text stays the whole path.
+class PathLabel : public QLabel
+{
+public:
+    explicit PathLabel(QWidget *parent) : QLabel(parent) { }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, width());
+        painter.drawText(rect(), int(Qt::AlignLeft | Qt::AlignVCenter), shown);
+    }
+};
+
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align)
 {
     auto *label = new QLabel(text, parent);
@@ -49,9 +66,12 @@ QLabel *makeCaptionButton(QWidget *parent, const char *name, const QString &text
     QLabel *label = makeLabel(parent, name, text, Qt::AlignHCenter);
     label->setAccessibleName(text);
     label->setCursor(Qt::PointingHandCursor);
-    label->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; font-weight: bold; border: 1px solid rgba(255,255,255,170);"
-        " border-radius: 3px; background: rgba(11,30,76,70); }"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: white; border: 1px solid rgba(255,255,255,170);"
+                       " border-radius: 3px; background: rgba(11,30,76,70); }"));
     return label;
 }
 
@@ -85,23 +105,26 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
     placeTwips(lblTitle, 780, 240, 4320, 330);
 
     lblTitleL = makeLabel(this, "lblTitleL", QStringLiteral("Test Title :"), right);
-    placeTwips(lblTitleL, 240, 780, 1860, 285);
+    placeTwips(lblTitleL, 150, 780, 2760, 285);
+    shrinkToFit(lblTitleL);
     txtQTitle = new LineBox(TestFormat::TitleBoxLength, LineBox::Echo::Plain, this);
     txtQTitle->setObjectName(QStringLiteral("txtQTitle"));
     txtQTitle->setAccessibleName(QStringLiteral("Test title"));
-    placeTwips(txtQTitle, 2160, 780, 3360, 300);
+    placeTwips(txtQTitle, 3000, 780, 2520, 300);
 
     lblQestions
         = makeLabel(this, "lblQestions", QStringLiteral("Total Number of Questions :"), right);
-    placeTwips(lblQestions, 240, 1170, 1860, 255);
+    placeTwips(lblQestions, 150, 1170, 2760, 255);
+    shrinkToFit(lblQestions);
     lblTotalQ = makeLabel(this, "lblTotalQ", QString(), left);
-    placeTwips(lblTotalQ, 2160, 1170, 1200, 255);
+    placeTwips(lblTotalQ, 3000, 1170, 1200, 255);
 
     lblMaxPoints
         = makeLabel(this, "lblMaxPoints", QStringLiteral("The Greatest Possible Points :"), right);
-    placeTwips(lblMaxPoints, 240, 1470, 1860, 255);
+    placeTwips(lblMaxPoints, 150, 1470, 2760, 255);
+    shrinkToFit(lblMaxPoints);
     lblTotalPoints = makeLabel(this, "lblTotalPoints", QString(), left);
-    placeTwips(lblTotalPoints, 2160, 1470, 1200, 255);
+    placeTwips(lblTotalPoints, 3000, 1470, 1200, 255);
 
     lblProtected = makeLabel(this, "lblProtected", QStringLiteral("Security :"), left);
     QFont bold = lblProtected->font();
@@ -110,35 +133,42 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
     placeTwips(lblProtected, 420, 1830, 1680, 255);
 
     lblEnter = makeLabel(this, "lblEnter", QStringLiteral("Enter Password :"), right);
-    placeTwips(lblEnter, 240, 2130, 1860, 285);
+    placeTwips(lblEnter, 150, 2130, 2760, 285);
+    shrinkToFit(lblEnter);
     lblReEnter = makeLabel(this, "lblReEnter", QStringLiteral("ReEnter Password :"), right);
-    placeTwips(lblReEnter, 240, 2490, 1860, 285);
+    placeTwips(lblReEnter, 150, 2490, 2760, 285);
+    shrinkToFit(lblReEnter);
     for (int i = 0; i < 2; ++i) {
         txtPass[i] = new LineBox(TestFormat::PasswordBoxLength, LineBox::Echo::Password, this);
         txtPass[i]->setObjectName(QStringLiteral("txtPass(%1)").arg(i));
         txtPass[i]->setAccessibleName(i == 0 ? QStringLiteral("Password")
                                              : QStringLiteral("Password again"));
-        placeTwips(txtPass[i], 2160, 2130 + 360 * i, 1500, 300);
+        placeTwips(txtPass[i], 3000, 2130 + 360 * i, 1500, 300);
     }
 
     lblNotes = makeLabel(this, "lblNotes", QStringLiteral("Additional Notes :"), right);
     lblNotes->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    placeTwips(lblNotes, 240, 2910, 1860, 285);
+    placeTwips(lblNotes, 150, 2910, 2760, 285);
+    shrinkToFit(lblNotes);
     txtNotes = new TextBox(TestFormat::QuestionWidth, this);
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
     txtNotes->setAccessibleName(QStringLiteral("Additional notes"));
-    placeTwips(txtNotes, 2160, 2880, 2880, 840);
+    placeTwips(txtNotes, 3000, 2880, 2160, 840);
 
     lblName = makeLabel(this, "lblName", QStringLiteral("Test File Name :"), right);
-    placeTwips(lblName, 240, 3840, 1860, 255);
-    lblPathName = makeLabel(this, "lblPathName", QString(), left);
-    placeTwips(lblPathName, 2160, 3840, 2880, 255);
+    placeTwips(lblName, 150, 3840, 2760, 255);
+    shrinkToFit(lblName);
+    lblPathName = new PathLabel(this);
+    lblPathName->setObjectName(QStringLiteral("lblPathName"));
+    placeTwips(lblPathName, 3000, 3840, 2100, 255);
 
     lblOKKO = makeCaptionButton(this, "lblOKKO", QStringLiteral("OK"));
     lblOKKO->resize(Twips::size(480, 300));
+    shrinkToFit(lblOKKO);
     m_ok = new LabelButton(lblOKKO, QPoint(5250, 3270), QPoint(5280, 3240));
     lblClickMe = makeCaptionButton(this, "lblClickMe", QStringLiteral("Cancel"));
-    lblClickMe->resize(Twips::size(600, 300));
+    lblClickMe->resize(Twips::size(630, 300));
+    shrinkToFit(lblClickMe);
     m_cancel = new LabelButton(lblClickMe, QPoint(5130, 4110), QPoint(5160, 4080));
     connect(m_ok, &LabelButton::clicked, this, &FinalReport::okClicked);
     connect(m_cancel, &LabelButton::clicked, this, &FinalReport::cancelClicked);

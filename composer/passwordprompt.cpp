@@ -25,9 +25,12 @@ QLabel *makeCaptionButton(QWidget *parent, const char *name, const QString &text
     label->setAlignment(Qt::AlignCenter);
     label->setAccessibleName(text);
     label->setCursor(Qt::PointingHandCursor);
-    label->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; font-weight: bold; border: 1px solid rgba(255,255,255,170);"
-        " border-radius: 3px; background: rgba(11,30,76,70); }"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: white; border: 1px solid rgba(255,255,255,170);"
+                       " border-radius: 3px; background: rgba(11,30,76,70); }"));
     return label;
 }
 
@@ -68,6 +71,7 @@ PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgrou
     lblEnterT = new QLabel(QStringLiteral("Please, enter password to access :"), this);
     lblEnterT->setObjectName(QStringLiteral("lblEnterT"));
     placeTwips(lblEnterT, 120, 90, 2490, 255);
+    shrinkToFit(lblEnterT);
 
     lblTTitle = new QLabel(this);
     lblTTitle->setObjectName(QStringLiteral("lblTTitle"));
@@ -85,6 +89,7 @@ PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgrou
     lblEpaSS = new QLabel(QStringLiteral("Enter Password :"), this);
     lblEpaSS->setObjectName(QStringLiteral("lblEpaSS"));
     placeTwips(lblEpaSS, 120, 780, 1140, 285);
+    shrinkToFit(lblEpaSS);
 
     txtPassWord = new LineBox(TestFormat::PasswordBoxLength, LineBox::Echo::Password, this);
     txtPassWord->setObjectName(QStringLiteral("txtPassWord"));
@@ -99,9 +104,11 @@ PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgrou
 
     lblAccept = makeCaptionButton(this, "lblAccept", QStringLiteral("OK"));
     lblAccept->resize(Twips::size(330, 285));
+    shrinkToFit(lblAccept);
     auto *accept = new LabelButton(lblAccept, QPoint(2310, 1230), QPoint(2340, 1200));
     lblCancel = makeCaptionButton(this, "lblCancel", QStringLiteral("Cancel"));
-    lblCancel->resize(Twips::size(600, 285));
+    lblCancel->resize(Twips::size(630, 285));
+    shrinkToFit(lblCancel);
     auto *cancel = new LabelButton(lblCancel, QPoint(1170, 1230), QPoint(1200, 1200));
     connect(accept, &LabelButton::clicked, this, &PasswordPrompt::acceptPassword);
     connect(cancel, &LabelButton::clicked, this, &PasswordPrompt::cancelPrompt);
