@@ -70,6 +70,13 @@ void TestRecordBytes::header_data()
     QTest::newRow("notes keep line breaks as CR LF")
         << 1 << "Line one\nLine two"
         << "pw" << 5 << "T" << Fixture::header(1, "Line one\r\nLine two", "pw", 5, "T");
+    QTest::newRow("300-character notes keep their first 256")
+        << 1 << QString(250, QLatin1Char('n')) + QString(50, QLatin1Char('m')) << "pw" << 5 << "T"
+        << Fixture::header(1, QByteArray(250, 'n') + QByteArray(6, 'm'), "pw", 5, "T");
+    QTest::newRow("150-character title fills its field")
+        << 1 << ""
+        << "pw" << 5 << QString(150, QLatin1Char('t'))
+        << Fixture::header(1, "", "pw", 5, QByteArray(150, 't'));
     QTest::newRow("blanks of a title are kept")
         << 1 << ""
         << "pw" << 5 << "  Spaced  " << Fixture::header(1, "", "pw", 5, "  Spaced  ");
