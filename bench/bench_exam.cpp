@@ -53,6 +53,7 @@ public:
     void setOpenHandler(std::function<void(const QString &)>) override { }
     void setExitHandler(std::function<void()>) override { }
     void setCancelCaption(const QString &caption) override { m_caption = caption; }
+    void setFolder(const QString &) override { }
     QString cancelCaption() const override { return m_caption; }
     void showModal() override { }
     void close() override { }

@@ -11,10 +11,18 @@ test="$build/bin/examples/geography.tst"
 [ -x "$exam" ] && [ -x "$bare" ] || { echo "build QuizzanE and bare_window first" >&2; exit 1; }
 [ -f "$test" ] || test=$(ls "$build"/bin/examples/*.tst | head -1)
 
+# The exam runs from a folder of its own: beside the build's Modify it would start the
+# registrar on every run.
+work=$(mktemp -d)
+cp "$exam" "$work/QuizzanE"
+cp "$test" "$work/bench.tst"
+exam="$work/QuizzanE"
+test="$work/bench.tst"
+
 display=:${QUIZZANO_BENCH_DISPLAY:-97}
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY=$display
 until xdotool getdisplaygeometry >/dev/null 2>&1; do :; done
 

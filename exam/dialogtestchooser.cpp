@@ -33,6 +33,11 @@ void DialogTestChooser::setCancelCaption(const QString &caption)
     m_dialog->setCancelCaption(caption);
 }
 
+void DialogTestChooser::setFolder(const QString &folder)
+{
+    m_dialog->setFolder(folder);
+}
+
 QString DialogTestChooser::cancelCaption() const
 {
     return m_dialog->cancelCaption();

@@ -18,6 +18,7 @@ public:
     void setOpenHandler(std::function<void(const QString &path)> handler) override;
     void setExitHandler(std::function<void()> handler) override;
     void setCancelCaption(const QString &caption) override;
+    void setFolder(const QString &folder) override;
     QString cancelCaption() const override;
     void showModal() override;
     void close() override;

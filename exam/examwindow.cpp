@@ -59,7 +59,11 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(place);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    // Colours through the palette: a style sheet on every label would cost the start-up the
+    // style sheet machinery.
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(colour));
+    label->setPalette(colours);
     return label;
 }
 
@@ -103,9 +107,11 @@ ExamWindow::ExamWindow(const Services &services, const StartUpArguments &argumen
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0x85, 0xA8, 0xA9));
     setPalette(colours);
-    buildControls();
+    m_background = WindowChrome::addBackgroundPicture(this, artwork("exam-background"));
+    // The controls are made once the name prompt has been answered: the prompt is the first
+    // thing a candidate sees, and it comes up sooner without them.
     new KeyPreview(this, [this](QKeyEvent *key) {
-        return !m_ended && handleKey(key->key(), key->modifiers());
+        return m_built && !m_ended && handleKey(key->key(), key->modifiers());
     });
 }
 
@@ -113,7 +119,9 @@ ExamWindow::~ExamWindow() = default;
 
 void ExamWindow::buildControls()
 {
-    m_background = WindowChrome::addBackgroundPicture(this, artwork("exam-background"));
+    if (m_built)
+        return;
+    m_built = true;
 
     // The thin fixed border of the window.
     const QColor edge(0x3C, 0x55, 0x56);
@@ -127,7 +135,13 @@ void ExamWindow::buildControls()
     lblBackG = new QLabel(this);
     lblBackG->setObjectName(QStringLiteral("lblBackG"));
     lblBackG->setGeometry(Twips::rect(30, 30, 6885, 255));
-    lblBackG->setStyleSheet(QStringLiteral("background: #000080; border: 1px solid #5A6AA8;"));
+    // The frame of a plain box is drawn in the text colour; the bar has no text of its own.
+    lblBackG->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblBackG->setAutoFillBackground(true);
+    QPalette bar = lblBackG->palette();
+    bar.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    bar.setColor(QPalette::WindowText, QColor(0x5A, 0x6A, 0xA8));
+    lblBackG->setPalette(bar);
     lblCapBar = makeLabel(this, QStringLiteral("lblCapBar"), QString(),
                           Twips::rect(30, 40, 6045, 255), QStringLiteral("white"));
     lblCapBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -256,18 +270,14 @@ void ExamWindow::buildControls()
 bool ExamWindow::startUp()
 {
     WindowChrome::centreOnScreen(this);
-    m_chooser = m_chooserFactory(this);
-    m_chooser->setOpenHandler([this](const QString &path) {
-        if (!beginExam(path, Entry::Chooser))
-            m_chooserRefused = true;
-    });
-    m_chooser->setExitHandler([this] { exitExam(); });
-    m_chooser->setCancelCaption(QStringLiteral("Exit"));
+    // Until a test has been begun, cancelling the chooser ends the program ("Exit"); the
+    // chooser takes that caption when it is made.
+    m_startFolder = QDir::currentPath();
 
     if (!OpenCommandLineTest()) {
         for (;;) {
             m_chooserRefused = false;
-            m_chooser->showModal();
+            ensureChooser()->showModal();
             if (m_ended)
                 return false;
             if (m_testBegun)
@@ -283,9 +293,25 @@ bool ExamWindow::startUp()
             m_chooser->setCancelCaption(QStringLiteral("Exit"));
         }
     }
+    buildControls();
     launchRegistrar();
     show();
     return true;
+}
+
+TestChooser *ExamWindow::ensureChooser()
+{
+    if (m_chooser)
+        return m_chooser.get();
+    m_chooser = m_chooserFactory(this);
+    m_chooser->setOpenHandler([this](const QString &path) {
+        if (!beginExam(path, Entry::Chooser))
+            m_chooserRefused = true;
+    });
+    m_chooser->setExitHandler([this] { exitExam(); });
+    m_chooser->setFolder(m_startFolder);
+    m_chooser->setCancelCaption(m_testBegun ? QStringLiteral("Cancel") : QStringLiteral("Exit"));
+    return m_chooser.get();
 }
 
 bool ExamWindow::OpenCommandLineTest()
@@ -341,7 +367,8 @@ bool ExamWindow::beginExam(const QString &path, Entry entry)
 
     m_file.reset();
     m_finished = false;
-    hideReviewMarks();
+    if (m_built)
+        hideReviewMarks();
     m_examTestPath = QLatin1Char('"') + fullPath + QLatin1Char('"');
     m_file = std::move(file);
 
@@ -353,6 +380,7 @@ bool ExamWindow::beginExam(const QString &path, Entry entry)
         });
     }
     m_prompt->ask();
+    buildControls();
     const ExamTexts::UserName name = ExamTexts::userNameFromBox(m_prompt->boxText());
     m_prompt->setBoxText(name.boxText);
     m_userName = name.name;
@@ -535,7 +563,7 @@ void ExamWindow::showResults()
 
 bool ExamWindow::resultsShowing() const
 {
-    return !picResults->isHidden();
+    return picResults && !picResults->isHidden();
 }
 
 void ExamWindow::editHandOff()
@@ -548,9 +576,7 @@ void ExamWindow::editHandOff()
 
 void ExamWindow::openAnotherHandOff()
 {
-    if (!m_chooser)
-        return;
-    m_chooser->showModal();
+    ensureChooser()->showModal();
     if (m_ended)
         return;
     if (resultsShowing())

@@ -32,8 +32,10 @@ public:
         QString programFolder;
         QString commandLine;
     };
-    // Makes the window's test chooser; it is made during start-up, before the program folder
-    // becomes the working directory, so the chooser starts where the program was started.
+    // Makes the window's test chooser. It is made when it is first shown (making the dialog
+    // is the dearest part of a start-up), and then starts in the folder the program was
+    // started from, as if it had been made before the program folder became the working
+    // directory.
     using ChooserFactory = std::function<std::unique_ptr<TestChooser>(ExamWindow *window)>;
 
     ExamWindow(const Services &services, const StartUpArguments &arguments,
@@ -68,8 +70,10 @@ public:
     QString registrarPath() const { return m_registrarPath; }
     QString userName() const { return m_userName; }
     NamePrompt *namePrompt() const { return m_prompt; }
+    // Null until the chooser is first needed.
     TestChooser *chooser() const { return m_chooser.get(); }
     ResultsPanel *resultsPanel() const { return picResults; }
+    // The controls below exist from the first answered name prompt on.
 
     QLabel *lblBackG;
     QLabel *lblCapBar;
@@ -94,7 +98,7 @@ public:
     SvgImage *imgNextB;
     QLabel *lblEndR;
     SvgImage *imgMascot;
-    ResultsPanel *picResults;
+    ResultsPanel *picResults = nullptr;
 
 Q_SIGNALS:
     // Exit has run: the program is to end.
@@ -108,6 +112,7 @@ private:
     enum class Entry { CommandLine, Chooser };
 
     void buildControls();
+    TestChooser *ensureChooser();
     bool handleKey(int key, Qt::KeyboardModifiers modifiers);
     bool beginExam(const QString &path, Entry entry);
     QString refusalOf(const QString &givenPath, QFile &file, Entry entry, qint16 *count);
@@ -131,6 +136,7 @@ private:
     NamePrompt *m_prompt = nullptr; // made at the first test, a child of the window
     SvgImage *m_background = nullptr;
 
+    QString m_startFolder;
     QString m_programFolder;
     std::unique_ptr<QFile> m_file;
     QString m_examTestPath;
@@ -143,6 +149,7 @@ private:
     AnswerStateTable m_table;
     QString m_registrarPath;
 
+    bool m_built = false;
     bool m_testBegun = false;
     bool m_chooserRefused = false;
     bool m_damageReported = false;

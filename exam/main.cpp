@@ -6,6 +6,7 @@
 #include "programpaths.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QTextBrowser>
@@ -13,14 +14,15 @@
 namespace {
 
 // The windows are laid out for Tahoma 8.25 points. A desktop without it may still have the
-// metric-compatible Tahoma that Debian's fonts-wine ships outside the font path. Only its
+// metric-compatible Tahoma that Debian's fonts-wine ships outside the font path. It is added
+// before anything asks the font database, so that the database is built once. Only the
 // regular face is taken: the bold one does not render at small sizes, and Qt emboldens the
 // regular face well.
 void provideTahoma()
 {
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-        return;
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    const QString wineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFileInfo::exists(wineTahoma))
+        QFontDatabase::addApplicationFont(wineTahoma);
 }
 
 } // namespace

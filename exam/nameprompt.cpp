@@ -78,9 +78,10 @@ NamePrompt::NamePrompt(const QString &backgroundPicture, QWidget *parent) : QDia
     txtUserName->setAccessibleName(tr("User name"));
     txtUserName->setGeometry(Twips::rect(1020, 480, 1455, 225));
     txtUserName->setMaxLength(15);
-    txtUserName->setFrame(false);
-    txtUserName->setStyleSheet(QStringLiteral("QLineEdit { background: #B5CACA; color: black; "
-                                              "border: 1px solid #5E7F80; padding: 0 2px; }"));
+    QPalette box = txtUserName->palette();
+    box.setColor(QPalette::Base, QColor(0xB5, 0xCA, 0xCA));
+    box.setColor(QPalette::Text, Qt::black);
+    txtUserName->setPalette(box);
     txtUserName->installEventFilter(this);
 
     auto *cool = new SvgImage(QStringLiteral(":/artwork/cool.svg"), this);
@@ -89,12 +90,13 @@ NamePrompt::NamePrompt(const QString &backgroundPicture, QWidget *parent) : QDia
 
     QFont bold = font();
     bold.setBold(true);
-    const QString buttonStyle = QStringLiteral("color: #FFFF80; font-weight: bold;");
     lblCancel = makeLabel(this, "lblCancel", tr("Cancel"), 1020, 1020, 600, 255);
     lblAccept = makeLabel(this, "lblAccept", tr("OK"), 2160, 1020, 330, 255);
     for (QLabel *caption : { lblCancel, lblAccept }) {
         caption->setFont(bold);
-        caption->setStyleSheet(buttonStyle);
+        QPalette yellow = caption->palette();
+        yellow.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x80));
+        caption->setPalette(yellow);
     }
     lblCC = makeClickArea(this, "lblCC", tr("Cancel"), Twips::rect(990, 990, 660, 330));
     lblCOK = makeClickArea(this, "lblCOK", tr("OK"), Twips::rect(2100, 990, 420, 330));

@@ -16,6 +16,8 @@ public:
     virtual void setOpenHandler(std::function<void(const QString &path)> handler) = 0;
     virtual void setExitHandler(std::function<void()> handler) = 0;
     virtual void setCancelCaption(const QString &caption) = 0;
+    // The folder the chooser's lists show.
+    virtual void setFolder(const QString &folder) = 0;
     virtual QString cancelCaption() const = 0;
     // Returns when the chooser has been hidden or closed.
     virtual void showModal() = 0;

@@ -1,9 +1,27 @@
 #include "svgimage.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 
-SvgImage::SvgImage(QWidget *parent) : QWidget(parent), m_renderer(new QSvgRenderer(this)) { }
+namespace {
+
+// One parsed picture per resource, shared by every control that shows it: a window shows the
+// same marks and buttons many times over, and parsing is the dear part of making a picture.
+QSvgRenderer *sharedRenderer(const QString &resourcePath)
+{
+    static QHash<QString, QPointer<QSvgRenderer>> renderers;
+    QPointer<QSvgRenderer> &renderer = renderers[resourcePath];
+    if (!renderer)
+        renderer = new QSvgRenderer(resourcePath, QCoreApplication::instance());
+    return renderer;
+}
+
+} // namespace
+
+SvgImage::SvgImage(QWidget *parent) : QWidget(parent), m_renderer(nullptr) { }
 
 SvgImage::SvgImage(const QString &picture, QWidget *parent) : SvgImage(parent)
 {
@@ -15,7 +33,7 @@ void SvgImage::setPicture(const QString &resourcePath)
     if (resourcePath == m_picture)
         return;
     m_picture = resourcePath;
-    m_renderer->load(resourcePath);
+    m_renderer = resourcePath.isEmpty() ? nullptr : sharedRenderer(resourcePath);
     m_rendered = QPixmap();
     update();
 }
@@ -29,7 +47,7 @@ void SvgImage::setNaturalSize(bool natural)
 
 void SvgImage::paintEvent(QPaintEvent *)
 {
-    if (!m_renderer->isValid())
+    if (!m_renderer || !m_renderer->isValid())
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();

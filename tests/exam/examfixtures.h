@@ -156,6 +156,7 @@ public:
     }
     void setExitHandler(std::function<void()> handler) override { m_exit = std::move(handler); }
     void setCancelCaption(const QString &caption) override { m_caption = caption; }
+    void setFolder(const QString &folder) override { this->folder = folder; }
     QString cancelCaption() const override { return m_caption; }
     void showModal() override
     {
@@ -191,6 +192,7 @@ public:
     }
 
     QList<Action> actions;
+    QString folder;
     int shows = 0;
     int closes = 0;
     QStringList captionsShown;
@@ -235,6 +237,15 @@ struct Exam
         return window->startUp();
     }
 
+    // The chooser's next shows, whether or not it has been made yet.
+    void queueChooser(const QList<ScriptedChooser::Action> &actions)
+    {
+        if (chooser)
+            chooser->actions = actions;
+        else
+            chooserActions = actions;
+    }
+    int chooserShows() const { return chooser ? chooser->shows : 0; }
     QString caption() const { return window->lblCapBar->text(); }
     QStringList shownAnswers() const
     {

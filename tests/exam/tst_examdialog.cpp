@@ -35,6 +35,7 @@ private:
     void whenDialogShows(std::function<void(TestFileDialog *)> action, int triesLeft = 400);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_startFolder;
     QString path(const QString &name) const { return m_dir->filePath(name); }
 };
 
@@ -142,18 +143,31 @@ void TestExamDialog::fileThatIsNoTestCannotBeChosen()
 
 void TestExamDialog::cancelledFromTheResults()
 {
+    // The exam is started from the test's own folder; the dialog opens there, not in the
+    // program folder that start-up makes the working directory.
+    QDir::setCurrent(m_dir->path());
+    m_startFolder = m_dir->path();
     const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(1));
     RealExam exam;
     create(exam, testPath);
     PromptLog prompt;
     answerPrompt(&prompt);
     QVERIFY(exam.window->startUp());
-    QCOMPARE(exam.dialog()->cancelCaption(), QStringLiteral("Cancel"));
+    // A test from the command line needs no dialog at start-up.
+    QVERIFY(!exam.dialog());
     QTest::mouseClick(exam.window->imgNextB, Qt::LeftButton);
     QVERIFY(!exam.window->picResults->isHidden());
 
-    whenDialogShows([](TestFileDialog *dialog) { dialog->cancel(); });
+    QString caption;
+    QString folder;
+    whenDialogShows([&](TestFileDialog *dialog) {
+        caption = dialog->cancelCaption();
+        folder = dialog->folder();
+        dialog->cancel();
+    });
     QTest::keyClick(exam.window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(caption, QStringLiteral("Cancel"));
+    QCOMPARE(QDir(folder), QDir(m_startFolder));
     QVERIFY(exam.window->picResults->isHidden());
     QVERIFY(!exam.window->hasEnded());
     QTest::mouseClick(exam.window->imgNextB, Qt::LeftButton);

@@ -116,7 +116,7 @@ void TestExamFlow::keyMap()
     QCOMPARE(exam.circles(), circles);
     QCOMPARE(exam.window->hasEnded(), effect == QLatin1String("exit"));
     QCOMPARE(exam.processes.started().size(), effect == QLatin1String("edit") ? 1 : 0);
-    QCOMPARE(exam.chooser->shows, effect == QLatin1String("open") ? 1 : 0);
+    QCOMPARE(exam.chooserShows(), effect == QLatin1String("open") ? 1 : 0);
 }
 
 void TestExamFlow::clickingALetterToggles()

@@ -73,7 +73,7 @@ void TestExamHandOffs::editHandOff()
     exam.key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     exam.key(Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(exam.processes.started().size(), 3);
-    QCOMPARE(exam.chooser->shows, 0);
+    QCOMPARE(exam.chooserShows(), 0);
     // The exam goes on unchanged.
     QCOMPARE(exam.window->currentQuestion(), 1);
     QVERIFY(exam.messages.messages().isEmpty());
@@ -106,11 +106,11 @@ void TestExamHandOffs::openAnotherTest()
     exam.clickNext();
 
     // A double-click on the mascot, the new test taken under the name offered again.
-    exam.chooser->actions = { ScriptedChooser::accepting(second) };
+    exam.queueChooser({ ScriptedChooser::accepting(second) });
     PromptLog log;
     answerPrompt(&log);
     QTest::mouseDClick(exam.window->imgMascot, Qt::LeftButton);
-    QCOMPARE(exam.chooser->shows, 1);
+    QCOMPARE(exam.chooserShows(), 1);
     QCOMPARE(log.answered, 1);
     QCOMPARE(log.boxTextShown, QStringLiteral("Ann"));
     QCOMPARE(exam.caption(), QStringLiteral("       Q u i z z a n o  Exam : Second - Ann"));
@@ -125,7 +125,7 @@ void TestExamHandOffs::openAnotherTest()
     exam.clickNext();
     exam.clickNext();
     QVERIFY(exam.resultsShowing());
-    exam.chooser->actions = { ScriptedChooser::accepting(first) };
+    exam.queueChooser({ ScriptedChooser::accepting(first) });
     answerPrompt(&log);
     exam.key(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(log.answered, 2);
@@ -149,7 +149,7 @@ void TestExamHandOffs::openAnotherFromResultsAndCancel()
     const QString score = exam.window->picResults->plblScores->text();
     QCOMPARE(score, QStringLiteral("5"));
 
-    exam.chooser->actions = { ScriptedChooser::cancelling() };
+    exam.queueChooser({ ScriptedChooser::cancelling() });
     QTest::mouseDClick(exam.window->imgMascot, Qt::LeftButton);
     QVERIFY(!exam.resultsShowing());
     QVERIFY(!exam.window->hasEnded());
@@ -161,7 +161,7 @@ void TestExamHandOffs::openAnotherFromResultsAndCancel()
     QVERIFY(exam.resultsShowing());
     QCOMPARE(exam.window->currentQuestion(), 3);
     QCOMPARE(exam.window->picResults->plblScores->text(), score);
-    exam.chooser->actions = { ScriptedChooser::cancelling() };
+    exam.queueChooser({ ScriptedChooser::cancelling() });
     exam.key(Qt::Key_N, Qt::ControlModifier);
     QVERIFY(!exam.resultsShowing());
     exam.key(Qt::Key_PageUp);
@@ -170,7 +170,7 @@ void TestExamHandOffs::openAnotherFromResultsAndCancel()
     QVERIFY(exam.resultsShowing());
 
     // Back leads into the review of the last question as from the panel.
-    exam.chooser->actions = { ScriptedChooser::cancelling() };
+    exam.queueChooser({ ScriptedChooser::cancelling() });
     exam.key(Qt::Key_N, Qt::ControlModifier);
     exam.clickBack();
     QCOMPARE(exam.window->currentQuestion(), 2);

@@ -83,8 +83,7 @@ void TestExamStartUp::commandLine()
     Exam exam;
     QVERIFY(exam.start(programFolder, relative ? commandLine : commandLine.arg(testFolder)));
     QVERIFY(exam.messages.messages().isEmpty());
-    QCOMPARE(exam.chooser->shows, 0);
-    QCOMPARE(exam.chooser->cancelCaption(), QStringLiteral("Cancel"));
+    QCOMPARE(exam.chooserShows(), 0);
     QCOMPARE(QDir::currentPath(), programFolder);
     QCOMPARE(exam.window->programFolder(), programFolder);
     QCOMPARE(exam.window->examTestPath(), QLatin1Char('"') + testPath + QLatin1Char('"'));
@@ -96,6 +95,17 @@ void TestExamStartUp::commandLine()
     QCOMPARE(exam.shownAnswers().size(), 3);
     QCOMPARE(exam.window->windowTitle(), QStringLiteral("Quizzano Exam"));
     QVERIFY(exam.window->windowFlags() & Qt::FramelessWindowHint);
+
+    // The chooser, first shown later, starts where the program was started, and its cancel
+    // no longer ends the program.
+    exam.queueChooser({ [](ScriptedChooser &chooser) {
+        QCOMPARE(chooser.cancelCaption(), QStringLiteral("Cancel"));
+        chooser.cancel();
+    } });
+    exam.window->openAnotherHandOff();
+    QCOMPARE(exam.chooser->folder, QDir::rootPath());
+    QCOMPARE(exam.chooser->captionsShown, QStringList{ "Cancel" });
+    QVERIFY(!exam.window->hasEnded());
 }
 
 void TestExamStartUp::fileThatCannotBeTaken_data()
@@ -183,14 +193,14 @@ void TestExamStartUp::chooserBeginsTheTest()
     Exam exam;
     exam.chooserActions = { ScriptedChooser::accepting(testPath) };
     QVERIFY(exam.start(path("program"), QStringLiteral("\"")));
-    QCOMPARE(exam.chooser->shows, 1);
+    QCOMPARE(exam.chooserShows(), 1);
     QCOMPARE(exam.chooser->cancelCaption(), QStringLiteral("Cancel"));
     QVERIFY2(exam.caption().endsWith(QLatin1String("Exam : Chosen - Ann")),
              qPrintable(exam.caption()));
     QCOMPARE(exam.window->lblQuNum->text(), QStringLiteral("1"));
     QVERIFY(exam.window->isVisible());
     // From now on the chooser's cancel only hides it.
-    exam.chooser->actions = { ScriptedChooser::cancelling() };
+    exam.queueChooser({ ScriptedChooser::cancelling() });
     exam.window->openAnotherHandOff();
     QVERIFY(!exam.window->hasEnded());
     QCOMPARE(exam.caption(), QStringLiteral("       Q u i z z a n o  Exam : Chosen - Ann"));
@@ -267,7 +277,7 @@ void TestExamStartUp::nextPromptOffersTheLastName()
     QVERIFY(exam.window->startUp());
     QVERIFY(exam.caption().endsWith(QLatin1String(" - Incognito")));
 
-    exam.chooser->actions = { ScriptedChooser::accepting(second) };
+    exam.queueChooser({ ScriptedChooser::accepting(second) });
     answerPrompt(&log, QString(), PromptAnswer::Ok);
     exam.window->openAnotherHandOff();
     QCOMPARE(log.answered, 2);
@@ -407,7 +417,7 @@ void TestExamStartUp::exitClosesTheProgram()
     QTest::mouseClick(exam.window->lblCExit, Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
     QVERIFY(!exam.window->isVisible());
-    QVERIFY(exam.chooser->closes >= 1);
+    QVERIFY(!exam.chooser || exam.chooser->closes >= 1);
     // The test file is closed: it can be removed and its folder holds nothing of the exam.
     QVERIFY(QFile::remove(testPath));
 }
