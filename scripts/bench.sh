@@ -22,45 +22,37 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
 
+# Google Benchmark's JSON output has one "key": value per line; each benchmark is one object.
 ratios() {
   awk '
-    # One CSV line into f[1..n], honouring quoted fields.
-    function split_csv(line,    i, c, field, quoted, n) {
-      n = 0; field = ""; quoted = 0
-      for (i = 1; i <= length(line); i++) {
-        c = substr(line, i, 1)
-        if (quoted) {
-          if (c == "\"") {
-            if (substr(line, i + 1, 1) == "\"") { field = field "\""; i++ } else quoted = 0
-          } else field = field c
-        } else if (c == "\"") quoted = 1
-        else if (c == ",") { f[++n] = field; field = "" }
-        else field = field c
-      }
-      f[++n] = field
-      return n
+    function value(line) {
+      sub(/^[^:]*: */, "", line)
+      sub(/,$/, "", line)
+      if (line ~ /^".*"$/) line = substr(line, 2, length(line) - 2)
+      return line
     }
-    function ns(value, unit) {
-      if (unit == "us") return value * 1e3
-      if (unit == "ms") return value * 1e6
-      if (unit == "s") return value * 1e9
-      return value
+    function ns(t, unit) {
+      if (unit == "us") return t * 1e3
+      if (unit == "ms") return t * 1e6
+      if (unit == "s") return t * 1e9
+      return t
     }
-    BEGIN { header = 0 }
-    !header && /^name,/ {
-      n = split_csv($0)
-      for (i = 1; i <= n; i++) column[f[i]] = i
-      header = 1
-      next
-    }
-    header {
-      split_csv($0)
-      name = f[column["name"]]
-      if (name !~ /_median$/) next
-      sub(/_median$/, "", name)
-      time[name] = ns(f[column["real_time"]], f[column["time_unit"]])
-      label[name] = f[column["label"]]
-      order[++count] = name
+    /^    \{/ { run = ""; type = ""; aggregate = ""; t = 0; unit = "ns"; lab = ""; next }
+    /^      "run_name":/ { run = value($0) }
+    /^      "run_type":/ { type = value($0) }
+    /^      "aggregate_name":/ { aggregate = value($0) }
+    /^      "real_time":/ { t = value($0) + 0 }
+    /^      "time_unit":/ { unit = value($0) }
+    /^      "label":/ { lab = value($0) }
+    /^    \}/ {
+      if (run == "") next
+      # The median of the repetitions, or the single run when there is only one.
+      if (type == "aggregate" && aggregate != "median") next
+      if (type != "aggregate" && (run in median)) next
+      if (type == "aggregate") median[run] = 1
+      if (!(run in time)) order[++count] = run
+      time[run] = ns(t, unit)
+      label[run] = lab
     }
     END {
       missed = 0
@@ -69,11 +61,10 @@ ratios() {
         words = split(label[name], word, " ")
         for (w = 1; w <= words; w++) {
           if (word[w] !~ /^vs=/) continue
-          spec = substr(word[w], 4)
-          split(spec, part, ":")
+          split(substr(word[w], 4), part, ":")
           base = part[1]; target = part[2] + 0
           if (!(base in time) || time[base] <= 0) {
-            printf "  %-28s baseline %s missing\n", name, base
+            printf "  %-34s baseline %s missing\n", name, base
             missed = 1
             continue
           }
@@ -81,7 +72,7 @@ ratios() {
           ok = (target <= 0 || r <= target)
           if (!ok) missed = 1
           shown = target > 0 ? sprintf("%.2f", target) : "none"
-          printf "  %-28s %8.2fx %-26s (target %s): %s\n", name, r, base, shown, (ok ? "met" : "NOT MET")
+          printf "  %-34s %8.2fx %-26s (target %s): %s\n", name, r, base, shown, (ok ? "met" : "NOT MET")
         }
       }
       exit missed
@@ -93,13 +84,13 @@ for program in "${programs[@]}"; do
   name=$(basename "$program")
   echo "== $name"
   if ! "$program" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
-      --benchmark_out="$scratch/$name.csv" --benchmark_out_format=csv; then
+      --benchmark_out="$scratch/$name.json" --benchmark_out_format=json; then
     echo "$name failed" >&2
     status=1
     continue
   fi
   echo "-- $name: median times as multiples of their baselines"
-  ratios "$scratch/$name.csv" || status=1
+  ratios "$scratch/$name.json" || status=1
 done
 
 for script in bench/*.sh; do
