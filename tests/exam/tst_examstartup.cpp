@@ -3,6 +3,9 @@
 // file that cannot be taken.
 
 #include "examfixtures.h"
+#include "twips.h"
+
+#include <QMouseEvent>
 
 #include <QDir>
 #include <QSignalSpy>
@@ -37,6 +40,11 @@ private Q_SLOTS:
     void exitClosesTheProgram();
     void closeRequestRunsExit();
     void helpAndMinimise();
+    void controlPlaces_data();
+    void controlPlaces();
+    void labelButtonPlaces_data();
+    void labelButtonPlaces();
+    void dragHandles();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -445,6 +453,147 @@ void TestExamStartUp::helpAndMinimise()
     QTest::mouseClick(exam.window->lblCMin, Qt::LeftButton);
     QTRY_VERIFY(exam.window->windowState() & Qt::WindowMinimized);
     QVERIFY(!exam.window->hasEnded());
+}
+
+void TestExamStartUp::controlPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips"); // left, top, and the size where it is given
+
+    QTest::newRow("lblBackG") << "lblBackG" << QRect(30, 30, 6885, 255);
+    QTest::newRow("lblCapBar") << "lblCapBar" << QRect(30, 40, 6045, 255);
+    QTest::newRow("imgHelpMe") << "imgHelpMe" << QRect(5820, 60, 130, 160);
+    QTest::newRow("imgMinF") << "imgMinF" << QRect(6180, 75, 160, 160);
+    QTest::newRow("imgClose") << "imgClose" << QRect(6690, 80, 160, 160);
+    // Each click area lies over its own picture.
+    QTest::newRow("lblCHelp") << "lblCHelp" << QRect(5820, 60, 130, 160);
+    QTest::newRow("lblCMin") << "lblCMin" << QRect(6180, 60, 160, 160);
+    QTest::newRow("lblCExit") << "lblCExit" << QRect(6685, 60, 160, 160);
+    QTest::newRow("lblQuLab") << "lblQuLab" << QRect(120, 360, 0, 0);
+    QTest::newRow("lblQuNum") << "lblQuNum" << QRect(1080, 330, 0, 0);
+    QTest::newRow("lblOf") << "lblOf" << QRect(1680, 390, 0, 0);
+    QTest::newRow("lblTotalQ") << "lblTotalQ" << QRect(1860, 360, 0, 0);
+    QTest::newRow("lblQuestion") << "lblQuestion" << QRect(360, 600, 6435, 795);
+    QTest::newRow("lblLetter(0)") << "lblLetter(0)" << QRect(660, 1440, 195, 255);
+    QTest::newRow("lblLetter(4)") << "lblLetter(4)" << QRect(660, 1440 + 4 * 780, 195, 255);
+    QTest::newRow("lblAnswers(0)") << "lblAnswers(0)" << QRect(960, 1455, 5835, 750);
+    QTest::newRow("lblAnswers(3)") << "lblAnswers(3)" << QRect(960, 1455 + 3 * 780, 5835, 750);
+    QTest::newRow("oCircle(0)") << "oCircle(0)" << QRect(570, 1380, 315, 435);
+    QTest::newRow("oCircle(2)") << "oCircle(2)" << QRect(570, 1380 + 2 * 780, 315, 435);
+    QTest::newRow("imgProper(1)") << "imgProper(1)" << QRect(60, 1260 + 780, 0, 0);
+    QTest::newRow("imgWrong(4)") << "imgWrong(4)" << QRect(120, 1380 + 4 * 780, 0, 0);
+    QTest::newRow("lblPoint(0)") << "lblPoint(0)" << QRect(600, 1800, 195, 135);
+    QTest::newRow("lblPoint(4)") << "lblPoint(4)" << QRect(600, 1800 + 4 * 780, 195, 135);
+    QTest::newRow("imgBackB") << "imgBackB" << QRect(5820, 5340, 0, 0);
+    QTest::newRow("imgNextB") << "imgNextB" << QRect(6240, 5460, 0, 0);
+    QTest::newRow("lblEndR") << "lblEndR" << QRect(6600, 5430, 0, 0);
+    QTest::newRow("imgMascot") << "imgMascot" << QRect(180, 5400, 0, 0);
+    QTest::newRow("picResults") << "picResults" << QRect(0, 0, 6915, 5295);
+    QTest::newRow("plblHey") << "plblHey" << QRect(960, 135, 0, 0);
+    QTest::newRow("plblUName") << "plblUName" << QRect(1320, 120, 0, 0);
+    QTest::newRow("plblTsTitle") << "plblTsTitle" << QRect(2460, 360, 0, 0);
+    QTest::newRow("plblTBar") << "plblTBar" << QRect(1035, 885, 0, 0);
+    QTest::newRow("plblShadow") << "plblShadow" << QRect(1005, 915, 0, 0);
+    QTest::newRow("plblTnum") << "plblTnum" << QRect(1380, 1620, 0, 0);
+    QTest::newRow("plblQNumb") << "plblQNumb" << QRect(3840, 1620, 0, 0);
+    QTest::newRow("plblInCorrA") << "plblInCorrA" << QRect(3840, 3120, 0, 0);
+    QTest::newRow("pLine5") << "pLine5" << QRect(120, 3540, 6660, 15);
+    QTest::newRow("plblNote") << "plblNote" << QRect(180, 3840, 0, 0);
+    QTest::newRow("plblLegend2") << "plblLegend2" << QRect(995, 4500, 0, 0);
+    QTest::newRow("lblPCClose") << "lblPCClose" << QRect(6685, 60, 160, 160);
+}
+
+void TestExamStartUp::controlPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(1));
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    const QList<QWidget *> found = exam.window->findChildren<QWidget *>(name);
+    QCOMPARE(found.size(), 1);
+    const QWidget *control = found.first();
+    // Places are relative to the control's container: the window or the results panel.
+    QCOMPARE(control->pos(), Twips::point(twips.left(), twips.top()));
+    if (twips.width() > 0)
+        QCOMPARE(control->size(), Twips::size(twips.width(), twips.height()));
+}
+
+void TestExamStartUp::labelButtonPlaces_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QPoint>("pressed");
+    QTest::addColumn<QPoint>("rest");
+
+    QTest::newRow("imgBackB") << "imgBackB"
+                              << "imgBackB" << QPoint(5790, 5370) << QPoint(5820, 5340);
+    QTest::newRow("imgNextB") << "imgNextB"
+                              << "imgNextB" << QPoint(6270, 5430) << QPoint(6240, 5460);
+    QTest::newRow("lblCExit") << "lblCExit"
+                              << "imgClose" << QPoint(6675, 95) << QPoint(6690, 80);
+    QTest::newRow("lblCHelp") << "lblCHelp"
+                              << "imgHelpMe" << QPoint(5790, 90) << QPoint(5820, 60);
+    QTest::newRow("lblCMin") << "lblCMin"
+                             << "imgMinF" << QPoint(6165, 90) << QPoint(6180, 75);
+    QTest::newRow("lblPCClose") << "lblPCClose"
+                                << "pImgExit" << QPoint(6675, 95) << QPoint(6690, 80);
+    QTest::newRow("lblPCMinF") << "lblPCMinF"
+                               << "pImgMin" << QPoint(6165, 90) << QPoint(6180, 75);
+    QTest::newRow("lblCOK") << "lblCOK"
+                            << "lblAccept" << QPoint(2130, 1050) << QPoint(2160, 1020);
+    QTest::newRow("lblCC") << "lblCC"
+                           << "lblCancel" << QPoint(990, 1050) << QPoint(1020, 1020);
+}
+
+void TestExamStartUp::labelButtonPlaces()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, face);
+    QFETCH(QPoint, pressed);
+    QFETCH(QPoint, rest);
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(1));
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    exam.window->picResults->show();
+    auto *areaWidget = exam.window->findChild<QWidget *>(area);
+    auto *faceWidget = exam.window->findChild<QWidget *>(face);
+    QVERIFY(areaWidget && faceWidget);
+    QCOMPARE(faceWidget->pos(), Twips::point(rest.x(), rest.y()));
+    // The right button moves the face too, and runs nothing when it is released.
+    QTest::mousePress(areaWidget, Qt::RightButton);
+    QCOMPARE(faceWidget->pos(), Twips::point(pressed.x(), pressed.y()));
+    QTest::mouseRelease(areaWidget, Qt::RightButton);
+    QCOMPARE(faceWidget->pos(), Twips::point(rest.x(), rest.y()));
+    QVERIFY(!exam.window->hasEnded());
+    QCOMPARE(exam.window->currentQuestion(), 1);
+    QVERIFY(exam.help.topics().isEmpty());
+}
+
+void TestExamStartUp::dragHandles()
+{
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(1));
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    ExamWindow &w = *exam.window;
+    const auto drag = [&](QWidget *handle) {
+        const QPoint before = w.pos();
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 25), handle->mapToGlobal(QPointF(40, 25)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
+        return w.pos() - before;
+    };
+    QCOMPARE(drag(w.lblCapBar), QPoint(30, 20));
+    // Not by the question or an answer.
+    QCOMPARE(drag(w.lblQuestion), QPoint(0, 0));
+    QCOMPARE(drag(w.lblAnswers[0]), QPoint(0, 0));
+    // By the results page's background while it is shown.
+    exam.clickNext();
+    QWidget *page = w.picResults->childAt(Twips::point(300, 2000));
+    QVERIFY(page);
+    QCOMPARE(drag(page), QPoint(30, 20));
 }
 
 QTEST_MAIN(TestExamStartUp)
