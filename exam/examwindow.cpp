@@ -110,9 +110,7 @@ ExamWindow::ExamWindow(const Services &services, const StartUpArguments &argumen
     m_background = WindowChrome::addBackgroundPicture(this, artwork("exam-background"));
     // The controls are made once the name prompt has been answered: the prompt is the first
     // thing a candidate sees, and it comes up sooner without them.
-    new KeyPreview(this, [this](QKeyEvent *key) {
-        return m_built && !m_ended && handleKey(key->key(), key->modifiers());
-    });
+    new KeyPreview(this, [this](QKeyEvent *key) { return m_built && !m_ended && handleKey(*key); });
 }
 
 ExamWindow::~ExamWindow() = default;
@@ -635,8 +633,37 @@ void ExamWindow::showHelp()
         m_services.help->showHelp(QStringLiteral("exam"));
 }
 
-bool ExamWindow::handleKey(int key, Qt::KeyboardModifiers modifiers)
+namespace {
+
+// The row a digit key of the main keyboard or the keypad stands for, -1 for any other key.
+// With Shift held the main keyboard's digit keys report the character above the digit ("!"
+// for 1 on many layouts), so those keys are known by the physical key instead: its virtual
+// key code on Windows, its keycode elsewhere (10 to 14 for the digits 1 to 5).
+int digitRow(const QKeyEvent &event)
 {
+    const int key = event.key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_5)
+        return key - Qt::Key_1;
+    if (event.modifiers() & Qt::KeypadModifier)
+        return -1;
+#ifdef Q_OS_WIN
+    const quint32 virtualKey = event.nativeVirtualKey();
+    if (virtualKey >= 0x31 && virtualKey <= 0x35)
+        return int(virtualKey - 0x31);
+#else
+    const quint32 keycode = event.nativeScanCode();
+    if (keycode >= 10 && keycode <= 14)
+        return int(keycode - 10);
+#endif
+    return -1;
+}
+
+} // namespace
+
+bool ExamWindow::handleKey(const QKeyEvent &event)
+{
+    const int key = event.key();
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
     const int shift = (modifiers & Qt::ShiftModifier ? 1 : 0)
         + (modifiers & Qt::ControlModifier ? 2 : 0) + (modifiers & Qt::AltModifier ? 4 : 0);
     switch (key) {
@@ -659,9 +686,10 @@ bool ExamWindow::handleKey(int key, Qt::KeyboardModifiers modifiers)
         return true;
     }
     // The main keyboard's and the keypad's digits alike.
-    if (key >= Qt::Key_1 && key <= Qt::Key_5) {
-        if (!lblAnswers[key - Qt::Key_1]->isHidden())
-            toggleRow(key - Qt::Key_1);
+    const int row = digitRow(event);
+    if (row >= 0) {
+        if (!lblAnswers[row]->isHidden())
+            toggleRow(row);
         return true;
     }
     if (key == Qt::Key_F4 && shift == 4) {

@@ -12,6 +12,7 @@ class AnswerCircle;
 class LabelButton;
 class NamePrompt;
 class QFile;
+class QKeyEvent;
 class QLabel;
 class ResultsPanel;
 class SvgImage;
@@ -113,7 +114,7 @@ private:
 
     void buildControls();
     TestChooser *ensureChooser();
-    bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+    bool handleKey(const QKeyEvent &event);
     bool beginExam(const QString &path, Entry entry);
     QString refusalOf(const QString &givenPath, QFile &file, Entry entry, qint16 *count);
     void warn(const QString &text);

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void init();
     void keyMap_data();
     void keyMap();
+    void shiftedDigitsToggleByTheirKey();
     void clickingALetterToggles();
     void choicesSurviveNextAndBack();
     void backOnQuestionOneDoesNothing();
@@ -117,6 +118,29 @@ void TestExamFlow::keyMap()
     QCOMPARE(exam.window->hasEnded(), effect == QLatin1String("exit"));
     QCOMPARE(exam.processes.started().size(), effect == QLatin1String("edit") ? 1 : 0);
     QCOMPARE(exam.chooserShows(), effect == QLatin1String("open") ? 1 : 0);
+}
+
+void TestExamFlow::shiftedDigitsToggleByTheirKey()
+{
+    Exam exam;
+    startOnQuestionTwo(exam);
+    // Shift+1 and Shift+3 as a keyboard sends them: the characters above the digits, with the
+    // physical keys' codes.
+    const auto press = [&](int key, const QString &text, quint32 keycode, quint32 virtualKey) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::ShiftModifier, keycode, virtualKey, 0, text);
+        QApplication::sendEvent(exam.window.get(), &event);
+    };
+#ifdef Q_OS_WIN
+    press(Qt::Key_Exclam, "!", 2, 0x31);
+    press(Qt::Key_NumberSign, "#", 4, 0x33);
+    press(Qt::Key_Percent, "%", 6, 0x35);
+#else
+    press(Qt::Key_Exclam, "!", 10, 0x21);
+    press(Qt::Key_NumberSign, "#", 12, 0x23);
+    press(Qt::Key_Percent, "%", 14, 0x25);
+#endif
+    // Row e is not shown on a question of three answers.
+    QCOMPARE(exam.circles(), QStringLiteral("o.o.."));
 }
 
 void TestExamFlow::clickingALetterToggles()
