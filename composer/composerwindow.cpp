@@ -955,52 +955,27 @@ void ComposerWindow::refuseOpen(const QString &text)
 
 void ComposerWindow::OpenTestFile(const QString &path)
 {
-    QFile file(path);
-    QString error;
-    if (!OpenTestFileForReading(file, &error)) {
-        refuseOpen(QStringLiteral("%1\r\nThis file cannot be opened: %2").arg(path, error));
+    // The whole file is read and checked before the password is asked for, so that a file
+    // that cannot be loaded is refused at once and the editor keeps its test.
+    TestFileContents contents;
+    QString reason;
+    if (!ReadTestFile(path, &contents, &reason)) {
+        refuseOpen(path + QStringLiteral("\r\n") + reason);
         return;
     }
-    bool readOk = true;
-    const TestRecord header = ReadTestRecord(file, 1, &readOk);
-    if (!readOk) {
-        refuseOpen(
-            QStringLiteral("%1\r\nThis file cannot be read: %2").arg(path, file.errorString()));
-        return;
-    }
-    if (!HasSignature(header)) {
-        refuseOpen(path + QStringLiteral("\r\nThis file is not a Test File"));
-        return;
-    }
-    if (header.number < 0 || header.number > TestFormat::MaxQuestions) {
-        refuseOpen(QStringLiteral("%1\r\nThis test file counts %2 questions, but a test holds "
-                                  "at most %3. It cannot be opened.")
-                       .arg(path)
-                       .arg(header.number)
-                       .arg(TestFormat::MaxQuestions));
-        return;
-    }
-
+    const TestRecord &header = contents.header;
     const QString title = trimBlanks(header.slots[1].textValue());
     const QString notes = trimBlanks(header.textValue());
-    PasswordPrompt prompt(m_services, m_background->picture(), this);
-    m_prompt = &prompt;
-    prompt.prepare(title, header);
-    prompt.exec();
-    m_prompt = nullptr;
-    if (!prompt.wasAccepted())
+    // One prompt serves every open: it is prepared afresh each time and hidden between uses.
+    if (!m_prompt)
+        m_prompt = new PasswordPrompt(m_services, m_background->picture(), this);
+    m_prompt->prepare(title, header);
+    m_prompt->exec();
+    if (!m_prompt || !m_prompt->wasAccepted())
         return;
-
-    const QVector<TestRecord> questions = ReadQuestionRecords(file, header.number, &readOk);
-    file.close();
-    if (!readOk) {
-        refuseOpen(
-            QStringLiteral("%1\r\nThis file cannot be read: %2").arg(path, file.errorString()));
-        return;
-    }
 
     closeOpenPointsEditor();
-    m_editor.load(questions);
+    m_editor.load(std::move(contents.questions));
     showPage();
     picReport->txtNotes->setText(notes);
     picReport->txtQTitle->setText(title);
@@ -1010,7 +985,7 @@ void ComposerWindow::OpenTestFile(const QString &path)
     m_editor.setChanged(false);
     m_save.opened(path);
     updateSaveAvailable();
-    prompt.resetResult();
+    m_prompt->resetResult();
 }
 
 void ComposerWindow::OpenStartupTest()

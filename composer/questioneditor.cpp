@@ -140,18 +140,15 @@ void QuestionEditor::reset()
     m_changed = false;
 }
 
-void QuestionEditor::load(const QVector<TestRecord> &questions)
+void QuestionEditor::load(QVector<TestRecord> questions)
 {
+    // Numbers, texts and answers a to e are kept as the file has them; the unused sixth slot
+    // starts fresh.
+    for (TestRecord &record : questions)
+        record.slots[5].clear();
     const int n = int(questions.size());
-    m_table.reset(n);
+    m_table.adopt(std::move(questions));
     setTotal(n);
-    for (int q = 0; q < n; ++q) {
-        TestRecord &record = m_table.at(q);
-        record.number = questions[q].number;
-        record.text = questions[q].text;
-        for (int i = 0; i < TestFormat::AnswerCount; ++i)
-            record.slots[i] = questions[q].slots[i];
-    }
     LoadQuestion(0);
 }
 

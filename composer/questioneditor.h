@@ -57,7 +57,7 @@ public:
     void reset();
     // Open: the file's questions (numbers and answers a to e as stored), question 1 on
     // display. The caller clears the flag once the rest of the window is filled.
-    void load(const QVector<TestRecord> &questions);
+    void load(QVector<TestRecord> questions);
     // The questions a save writes, after committing the page: elements 0 to U - 1.
     QVector<TestRecord> commitForSave();
 

@@ -10,6 +10,12 @@ void QuestionTable::reset(int highest)
     m_records = QVector<TestRecord>(highest + 1);
 }
 
+void QuestionTable::adopt(QVector<TestRecord> records)
+{
+    m_records = std::move(records);
+    m_records.append(TestRecord());
+}
+
 void QuestionTable::growTo(int highest)
 {
     if (highest > highestIndex())

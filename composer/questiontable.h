@@ -15,6 +15,8 @@ public:
     void reset(int highest);
     // The highest index, U.
     int highestIndex() const { return int(m_records.size()) - 1; }
+    // The given records become elements 0 to n - 1, followed by a fresh spare.
+    void adopt(QVector<TestRecord> records);
     // Keeps every element and adds fresh ones up to index highest.
     void growTo(int highest);
     // Element k goes; the ones above move down one place and are renumbered.
