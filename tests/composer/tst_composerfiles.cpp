@@ -685,7 +685,7 @@ void TestComposerFiles::openRefusesWhatItCannotLoad_data()
     QTest::newRow("negative count") << "-1"
                                     << "-1 questions";
     QTest::newRow("a folder") << "folder"
-                              << "cannot be opened";
+                              << "a folder";
 }
 
 void TestComposerFiles::openRefusesWhatItCannotLoad()
