@@ -195,6 +195,8 @@ private Q_SLOTS:
     void reportCancelMakesSaveUnavailable();
     void stateTable_data();
     void stateTable();
+    void dialogModes_data();
+    void dialogModes();
     void dialogSaveAsNames_data();
     void dialogSaveAsNames();
     void openNotATestFile();
@@ -514,6 +516,47 @@ void TestComposerFiles::stateTable()
     QCOMPARE(w->saveState().currentPath(), pathAfter == "opened" ? opened : accepted);
     QCOMPARE(w->isChanged(), changed);
     QCOMPARE(QFile::exists(accepted), pathAfter == "accepted");
+}
+
+void TestComposerFiles::dialogModes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("nameEnabled");
+    QTest::addColumn<QString>("helpTopic");
+    QTest::newRow("Open") << int(Qt::Key_O) << "Open" << false << "open";
+    QTest::newRow("Save As") << int(Qt::Key_A) << "Save As" << true << "saveas";
+}
+
+void TestComposerFiles::dialogModes()
+{
+    QFETCH(int, key);
+    QFETCH(QString, caption);
+    QFETCH(bool, nameEnabled);
+    QFETCH(QString, helpTopic);
+
+    ComposerFixture f(m_dir->path(), QString(), ComposerFixture::Chooser::TestFileDialog);
+    QVERIFY(f.show());
+    bool seen = false;
+    bool closed = false;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        auto *dialog = qobject_cast<TestFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = dialog->caption() == caption
+            && dialog->findChild<QLineEdit *>(QStringLiteral("txtFileName"))->isEnabled()
+                == nameEnabled;
+        QTest::keyClick(dialog, Qt::Key_F1);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        closed = !dialog->isVisible();
+    });
+    QTest::keyClick(f.window->txtQuest, Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(seen);
+    QVERIFY(closed);
+    QCOMPARE(f.help.topics(), QStringList{ helpTopic });
+    QVERIFY(!f.window->picReport->isVisible());
+    QVERIFY(f.messages.messages().isEmpty());
 }
 
 void TestComposerFiles::dialogSaveAsNames_data()

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void passwordBoxesShowStars();
     void focusSelectsWholeText();
     void helpButtonAndF1();
+    void minimiseButton();
+    void everyNamedControlIsThere();
 };
 
 void TestComposerWindow::startUpPage()
@@ -611,6 +613,38 @@ void TestComposerWindow::helpButtonAndF1()
     QTest::keyClick(f.window->txtAnswer[2], Qt::Key_F1);
     QCOMPARE(f.help.topics().size(), 2);
     QCOMPARE(f.window->txtAnswer[2]->text(), QString());
+}
+
+void TestComposerWindow::minimiseButton()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    QTest::mouseClick(f.window->lblMinC, Qt::LeftButton);
+    QTRY_VERIFY(f.window->windowState() & Qt::WindowMinimized);
+}
+
+void TestComposerWindow::everyNamedControlIsThere()
+{
+    ComposerFixture f;
+    QStringList names
+        = { "lblQuestion", "lblQuestNum",  "lblOFF",         "lblTotalQu",   "txtQuest",
+            "lblAnswers",  "lblScore",     "imgBack",        "imgNext",      "shpBack",
+            "shpNext",     "cmdSback",     "cmdSNext",       "imgDel",       "imgSave",
+            "imgHelp",     "lblHelpM",     "imgMin",         "lblMinC",      "imgEnd",
+            "lblEndC",     "lblInfo",      "lblStatus",      "Line2",        "picReport",
+            "mnuMain",     "lblTitle",     "lblTitleL",      "txtQTitle",    "lblQestions",
+            "lblTotalQ",   "lblMaxPoints", "lblTotalPoints", "lblProtected", "lblEnter",
+            "lblReEnter",  "lblNotes",     "txtNotes",       "lblName",      "lblPathName",
+            "lblOKKO",     "lblClickMe",   "imgCorner2" };
+    for (int i = 0; i < 5; ++i) {
+        for (const char *row : { "lblAnsNum(%1)", "txtAnswer(%1)", "lblPoints(%1)", "txtEdit(%1)" })
+            names << QString::fromLatin1(row).arg(i);
+    }
+    names << "txtPass(0)"
+          << "txtPass(1)";
+    for (const QString &name : names)
+        QVERIFY2(f.window->findChild<QObject *>(name), qPrintable(name));
+    QCOMPARE(f.window->objectName(), QStringLiteral("frmExTest"));
 }
 
 QTEST_MAIN(TestComposerWindow)
