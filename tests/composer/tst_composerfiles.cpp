@@ -216,6 +216,7 @@ private Q_SLOTS:
     void closingDuringTryOutWaitDoesNotHang();
     void tryOut_data();
     void tryOut();
+    void tryOutWithoutTheExamSaysSo();
     void tryOutCommandText_data();
     void tryOutCommandText();
     void newClearsEverything();
@@ -1121,6 +1122,23 @@ void TestComposerFiles::tryOut()
     }
     QCOMPARE(readAll(file) == before, !(answer == int(Button::Yes)));
     QVERIFY(f.chooser.calls.isEmpty());
+}
+
+void TestComposerFiles::tryOutWithoutTheExamSaysSo()
+{
+    const QString file = writeTest(m_dir->path(), "try.tst", "pw");
+    ComposerFixture f(m_dir->path());
+    QVERIFY(f.show());
+    PromptAnswers answers({ "pw" });
+    answerPasswordPrompt(&answers);
+    f.window->OpenTestFile(file);
+    f.processes.setSucceed(false);
+    f.window->tryOut();
+    QCOMPARE(f.processes.started().size(), 1);
+    QCOMPARE(f.messages.messages().size(), 1);
+    QCOMPARE(f.messages.last().icon, Icon::Error);
+    QVERIFY(f.messages.last().text.contains(m_dir->path() + QStringLiteral("/QuizzanE")));
+    QVERIFY(f.window->isVisible());
 }
 
 void TestComposerFiles::tryOutCommandText_data()
