@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -610,6 +611,7 @@ void TestComposerWindow::helpButtonAndF1()
     QVERIFY(f.show());
     QTest::mouseClick(f.window->lblHelpM, Qt::LeftButton);
     QCOMPARE(f.help.topics(), QStringList{ QStringLiteral("composer") });
+    QVERIFY(QFile::exists(QStringLiteral(":/help/composer.html")));
     QTest::keyClick(f.window->txtAnswer[2], Qt::Key_F1);
     QCOMPARE(f.help.topics().size(), 2);
     QCOMPARE(f.window->txtAnswer[2]->text(), QString());
