@@ -118,8 +118,12 @@ void BM_ExamNextBackStep(benchmark::State &state)
             state.SkipWithError("the walk did not come back to question 1");
     }
     std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
-    state.counters["median_step_ms"] = double(steps[steps.size() / 2]) / 1e6;
+    const double median = double(steps[steps.size() / 2]) / 1e6;
+    state.counters["median_step_ms"] = median;
     state.counters["max_ms"] = 2.0;
+    // The target is absolute, not a ratio: a miss fails the benchmark, and with it make bench.
+    if (median > 2.0)
+        state.SkipWithError("the median step takes more than 2 ms");
 }
 
 AnswerStateTable fullTable()
