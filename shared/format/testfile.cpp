@@ -100,7 +100,12 @@ QByteArray UnscramblePassword(const QByteArray &stored)
 QString StoredPassword(const TestRecord &header)
 {
     const QByteArray stored(header.slots[0].text.data(), TestFormat::PasswordBoxLength);
-    return trimBlanks(Cp1252::decode(UnscramblePassword(stored)));
+    // Only the padding is removed: a leading blank belongs to the password, and the composer
+    // writes this text back on its next Save.
+    QString password = Cp1252::decode(UnscramblePassword(stored));
+    while (password.endsWith(QLatin1Char(' ')))
+        password.chop(1);
+    return password;
 }
 
 bool PasswordMatches(const TestRecord &header, const QString &typed)

@@ -26,7 +26,8 @@ QByteArray ScramblePassword(const QByteArray &password);
 // The nine characters a stored password field gives back (the first ten bytes of the field
 // are taken as stored).
 QByteArray UnscramblePassword(const QByteArray &stored);
-// The password a header holds, as the composer shows it: unscrambled and trimmed of blanks.
+// The password a header holds, as the composer shows it: unscrambled, without the blanks
+// that padded it (a leading blank is kept).
 QString StoredPassword(const TestRecord &header);
 // True when typed is a password that the header's stored form was made from: only the first
 // nine characters and no trailing blanks survive storing, so those are what is compared.

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void storedField();
+    void storedPasswordSurvivesResave();
     void matches_data();
     void matches();
 };
@@ -94,6 +95,19 @@ void TestPassword::storedField()
     QCOMPARE(StoredPassword(headerWithPassword(QStringLiteral("abcdefghij"))),
              QStringLiteral("abcdefghi"));
     QCOMPARE(StoredPassword(headerWithPassword(QStringLiteral("€uro"))), QStringLiteral("€uro"));
+}
+
+void TestPassword::storedPasswordSurvivesResave()
+{
+    // The composer fills its password boxes from the file and writes them back on Save: the
+    // password must still open the test afterwards.
+    const QString saved = QStringLiteral(" abc");
+    const TestRecord opened = headerWithPassword(saved);
+    QCOMPARE(StoredPassword(opened), saved);
+    const TestRecord resaved = headerWithPassword(StoredPassword(opened));
+    QVERIFY(PasswordMatches(resaved, saved));
+    QCOMPARE(QByteArray(resaved.slots[0].text.data(), 150),
+             QByteArray(opened.slots[0].text.data(), 150));
 }
 
 void TestPassword::matches_data()
