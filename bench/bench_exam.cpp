@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,6 @@
 
 // Test files and helpers shared by the exam's window tests.
 
-#include <QTextBrowser> // helpservice.h's accessor needs the complete type
-
 #include "answercircle.h"
 #include "examwindow.h"
 #include "helpservice.h"
