@@ -799,4 +799,7 @@ void TestFileDialog::showEvent(QShowEvent *event)
         }
     }
     QDialog::showEvent(event);
+    // In Save As the author's first keys are the new name.
+    if (txtFileName->isEnabled())
+        txtFileName->setFocus(Qt::OtherFocusReason);
 }

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void saveAsCancelTouchesNothing_data();
     void saveAsCancelTouchesNothing();
     void enterInNameBoxIsOk();
+    void saveAsTypingGoesToNameBox();
     void deviceNotReadyFallsBackToRoot();
     void driveChangeReturnsToItsFolder();
     void okFlash_data();
@@ -752,6 +753,18 @@ void TestTestFileDialog::enterInNameBoxIsOk()
     QCOMPARE(m_savedAs, QStringList(m_dir->path() + QStringLiteral("/exam1.tst")));
     QCOMPARE(name->text(), QStringLiteral("exam1.tst"));
     QVERIFY(!m_dialog->isVisible());
+}
+
+void TestTestFileDialog::saveAsTypingGoesToNameBox()
+{
+    // Someone who opens Save As types the name at once; the keys go to whatever has the focus.
+    makeDialog(Flavour::Composer, QStringLiteral("Save As"));
+    showDialog();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClicks(focused, QStringLiteral("exam1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(m_savedAs, QStringList(m_dir->path() + QStringLiteral("/exam1.tst")));
 }
 
 void TestTestFileDialog::deviceNotReadyFallsBackToRoot()
