@@ -4,6 +4,7 @@
 #include "messageboxservice.h"
 #include "processstarter.h"
 #include "programpaths.h"
+#include "windowchrome.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    WindowChrome::provideTahoma();
     app.setApplicationName(QStringLiteral("QuizzanC"));
     app.setWindowIcon(QIcon(QStringLiteral(":/artwork/composer-icon.svg")));
     // The help window must not keep the program alive once the composer has closed.

@@ -4,14 +4,15 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 
 namespace WindowChrome {
 
-void makeFrameless(QWidget *window, const QString &taskbarTitle, int widthTwips,
-                   int heightTwips)
+void makeFrameless(QWidget *window, const QString &taskbarTitle, int widthTwips, int heightTwips)
 {
     window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window->setWindowTitle(taskbarTitle);
@@ -54,6 +55,15 @@ void sendHelpKey(QWidget *window)
     QApplication::sendEvent(window, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(window, &release);
+}
+
+void provideTahoma()
+{
+    // Only the regular face is taken: the bold one does not render at small sizes, and Qt
+    // emboldens the regular face well.
+    const QString wineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFileInfo::exists(wineTahoma))
+        QFontDatabase::addApplicationFont(wineTahoma);
 }
 
 } // namespace WindowChrome

@@ -10,8 +10,7 @@ namespace WindowChrome {
 
 // A window without the system's caption bar, of a fixed inner size in twips, with a title for
 // the desktop's task bar (which draws no caption bar).
-void makeFrameless(QWidget *window, const QString &taskbarTitle, int widthTwips,
-                   int heightTwips);
+void makeFrameless(QWidget *window, const QString &taskbarTitle, int widthTwips, int heightTwips);
 
 // left = (screen width - inner width) / 2, top = (screen height - inner height) / 2.
 void centreOnScreen(QWidget *window);
@@ -24,5 +23,10 @@ SvgImage *addBackgroundPicture(QWidget *widget, const QString &picture);
 
 // One F1 key press delivered to the window, exactly as if the user had pressed F1.
 void sendHelpKey(QWidget *window);
+
+// The windows are laid out for Tahoma 8.25 points. A desktop without it may still have the
+// metric-compatible Tahoma that Debian's fonts-wine ships outside the font path; call this
+// once, right after the application object is made and before any font is asked for.
+void provideTahoma();
 
 } // namespace WindowChrome
