@@ -3,10 +3,10 @@
 #include "captionbuttons.h"
 #include "dragstate.h"
 #include "finalreport.h"
-#include "focusring.h"
 #include "helpservice.h"
 #include "labelbutton.h"
 #include "linebox.h"
+#include "ovalshape.h"
 #include "passwordprompt.h"
 #include "placement.h"
 #include "points.h"
@@ -113,19 +113,6 @@ SvgImage *makeImage(QWidget *parent, const char *name, const QString &picture, i
     if (!accessibleName.isEmpty())
         image->setAccessibleName(accessibleName);
     return image;
-}
-
-// A transparent label laid over a caption picture to take its mouse.
-QLabel *makeClickArea(QWidget *parent, const char *name, SvgImage *face,
-                      const QString &accessibleName)
-{
-    auto *area = new QLabel(parent);
-    area->setObjectName(QLatin1String(name));
-    area->setGeometry(face->geometry());
-    area->setAccessibleName(accessibleName);
-    area->setCursor(Qt::PointingHandCursor);
-    area->raise();
-    return area;
 }
 
 } // namespace
@@ -275,11 +262,11 @@ void ComposerWindow::buildButtons()
     connect(del, &LabelButton::clicked, this, &ComposerWindow::deleteQuestion);
     connect(m_saveButton, &LabelButton::clicked, this, qOverload<>(&ComposerWindow::saveButton));
 
-    shpBack = new FocusRing(this);
+    shpBack = new OvalShape(QColor(255, 236, 140), 1.5, this);
     shpBack->setObjectName(QStringLiteral("shpBack"));
     placeTwips(shpBack, 4935, 3495, 510, 510);
     shpBack->hide();
-    shpNext = new FocusRing(this);
+    shpNext = new OvalShape(QColor(255, 236, 140), 1.5, this);
     shpNext->setObjectName(QStringLiteral("shpNext"));
     placeTwips(shpNext, 5355, 3615, 510, 510);
     shpNext->hide();
@@ -302,9 +289,12 @@ void ComposerWindow::buildButtons()
     imgHelp->move(Twips::point(4740, 75));
     imgMin->move(Twips::point(5085, 90));
     imgEnd->move(Twips::point(5610, 90));
-    lblHelpM = makeClickArea(this, "lblHelpM", imgHelp, QStringLiteral("Help"));
-    lblMinC = makeClickArea(this, "lblMinC", imgMin, QStringLiteral("Minimise"));
-    lblEndC = makeClickArea(this, "lblEndC", imgEnd, QStringLiteral("Exit"));
+    lblHelpM = WindowChrome::makeClickArea(this, "lblHelpM", QStringLiteral("Help"),
+                                           imgHelp->geometry());
+    lblMinC = WindowChrome::makeClickArea(this, "lblMinC", QStringLiteral("Minimise"),
+                                          imgMin->geometry());
+    lblEndC
+        = WindowChrome::makeClickArea(this, "lblEndC", QStringLiteral("Exit"), imgEnd->geometry());
     auto *help = new LabelButton(imgHelp, QPoint(4710, 105), QPoint(4740, 75), lblHelpM);
     auto *minimise = new LabelButton(imgMin, QPoint(5055, 120), QPoint(5085, 90), lblMinC);
     auto *exit = new LabelButton(imgEnd, QPoint(5580, 120), QPoint(5610, 90), lblEndC);

@@ -12,7 +12,7 @@
 
 class CaptionButtons;
 class FinalReport;
-class FocusRing;
+class OvalShape;
 class LabelButton;
 class PasswordPrompt;
 class QAction;
@@ -69,8 +69,8 @@ public:
     QLineEdit *txtEdit[5];
     SvgImage *imgBack;
     SvgImage *imgNext;
-    FocusRing *shpBack;
-    FocusRing *shpNext;
+    OvalShape *shpBack;
+    OvalShape *shpNext;
     QPushButton *cmdSback;
     QPushButton *cmdSNext;
     SvgImage *imgDel;

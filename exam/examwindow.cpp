@@ -1,6 +1,5 @@
 #include "examwindow.h"
 
-#include "answercircle.h"
 #include "captionbuttons.h"
 #include "dragstate.h"
 #include "examtexts.h"
@@ -10,6 +9,7 @@
 #include "labelbutton.h"
 #include "messageboxservice.h"
 #include "nameprompt.h"
+#include "ovalshape.h"
 #include "processstarter.h"
 #include "questionlayout.h"
 #include "resultspanel.h"
@@ -73,17 +73,6 @@ SvgImage *makeImage(QWidget *parent, const QString &name, const QString &picture
     image->setObjectName(name);
     image->setGeometry(place);
     return image;
-}
-
-QLabel *makeClickArea(QWidget *parent, const char *name, const QString &accessibleName,
-                      const QRect &place)
-{
-    auto *area = new QLabel(parent);
-    area->setObjectName(QLatin1String(name));
-    area->setAccessibleName(accessibleName);
-    area->setGeometry(place);
-    area->setCursor(Qt::PointingHandCursor);
-    return area;
 }
 
 } // namespace
@@ -151,9 +140,12 @@ void ExamWindow::buildControls()
     imgClose = makeImage(this, QStringLiteral("imgClose"), artwork("caption-exit"),
                          Twips::rect(6690, 80, 160, 160));
     // Each click area lies over its own picture.
-    lblCHelp = makeClickArea(this, "lblCHelp", tr("Help"), Twips::rect(5820, 60, 130, 160));
-    lblCMin = makeClickArea(this, "lblCMin", tr("Minimise"), Twips::rect(6180, 60, 160, 160));
-    lblCExit = makeClickArea(this, "lblCExit", tr("Exit"), Twips::rect(6685, 60, 160, 160));
+    lblCHelp = WindowChrome::makeClickArea(this, "lblCHelp", tr("Help"),
+                                           Twips::rect(5820, 60, 130, 160));
+    lblCMin = WindowChrome::makeClickArea(this, "lblCMin", tr("Minimise"),
+                                          Twips::rect(6180, 60, 160, 160));
+    lblCExit = WindowChrome::makeClickArea(this, "lblCExit", tr("Exit"),
+                                           Twips::rect(6685, 60, 160, 160));
     auto *help = new LabelButton(imgHelpMe, QPoint(5790, 90), QPoint(5820, 60), lblCHelp);
     auto *minimise = new LabelButton(imgMinF, QPoint(6165, 90), QPoint(6180, 75), lblCMin);
     auto *exit = new LabelButton(imgClose, QPoint(6675, 95), QPoint(6690, 80), lblCExit);
@@ -208,7 +200,7 @@ void ExamWindow::buildControls()
         lblAnswers[i]->setWordWrap(true);
         lblAnswers[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lblAnswers[i]->setTextFormat(Qt::PlainText);
-        oCircle[i] = new AnswerCircle(this);
+        oCircle[i] = new OvalShape(QColor(0x00, 0x63, 0xC3), 2.0, this);
         oCircle[i]->setObjectName(indexedName("oCircle", i));
         oCircle[i]->setGeometry(Twips::rect(570, 1380 + shift, 315, 435));
         lblPoint[i]

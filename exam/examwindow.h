@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-class AnswerCircle;
+class OvalShape;
 class LabelButton;
 class NamePrompt;
 class QFile;
@@ -91,7 +91,7 @@ public:
     QLabel *lblQuestion;
     QLabel *lblLetter[5];
     QLabel *lblAnswers[5];
-    AnswerCircle *oCircle[5];
+    OvalShape *oCircle[5];
     SvgImage *imgProper[5];
     SvgImage *imgWrong[5];
     QLabel *lblPoint[5];

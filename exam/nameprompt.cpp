@@ -25,17 +25,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int le
     return label;
 }
 
-QLabel *makeClickArea(QWidget *parent, const char *name, const QString &accessibleName,
-                      const QRect &over)
-{
-    auto *area = new QLabel(parent);
-    area->setObjectName(QLatin1String(name));
-    area->setAccessibleName(accessibleName);
-    area->setGeometry(over);
-    area->setCursor(Qt::PointingHandCursor);
-    return area;
-}
-
 } // namespace
 
 NamePrompt::NamePrompt(const QString &backgroundPicture, QWidget *parent) : QDialog(parent)
@@ -98,8 +87,10 @@ NamePrompt::NamePrompt(const QString &backgroundPicture, QWidget *parent) : QDia
         yellow.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x80));
         caption->setPalette(yellow);
     }
-    lblCC = makeClickArea(this, "lblCC", tr("Cancel"), Twips::rect(990, 990, 660, 330));
-    lblCOK = makeClickArea(this, "lblCOK", tr("OK"), Twips::rect(2100, 990, 420, 330));
+    lblCC
+        = WindowChrome::makeClickArea(this, "lblCC", tr("Cancel"), Twips::rect(990, 990, 660, 330));
+    lblCOK
+        = WindowChrome::makeClickArea(this, "lblCOK", tr("OK"), Twips::rect(2100, 990, 420, 330));
 
     auto *ok = new LabelButton(lblAccept, QPoint(2130, 1050), QPoint(2160, 1020), lblCOK);
     auto *cancel = new LabelButton(lblCancel, QPoint(990, 1050), QPoint(1020, 1020), lblCC);

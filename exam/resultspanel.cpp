@@ -36,16 +36,6 @@ SvgImage *makeImage(QWidget *parent, const char *name, int left, int top, int si
     return image;
 }
 
-QLabel *makeClickArea(QWidget *parent, const char *name, const QString &accessibleName, int left,
-                      int top, int width, int height)
-{
-    auto *area = new QLabel(parent);
-    area->setObjectName(QLatin1String(name));
-    area->setAccessibleName(accessibleName);
-    area->setGeometry(Twips::rect(left, top, width, height));
-    return area;
-}
-
 void makeRule(QWidget *parent, const char *name, int left, int right, int y)
 {
     auto *line = new RuleLine(Qt::Horizontal, Qt::white, Qt::SolidLine, parent);
@@ -78,9 +68,12 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
     pImgHlp->resize(Twips::size(130, 160));
     pImgMin = makeImage(this, "pImgMin", 6180, 75, 160);
     pImgExit = makeImage(this, "pImgExit", 6690, 80, 160);
-    lblPCHlp = makeClickArea(this, "lblPCHlp", tr("Help (not available here)"), 5820, 60, 130, 160);
-    lblPCMinF = makeClickArea(this, "lblPCMinF", tr("Minimise"), 6180, 60, 160, 160);
-    lblPCClose = makeClickArea(this, "lblPCClose", tr("Exit"), 6685, 60, 160, 160);
+    lblPCHlp = WindowChrome::makeClickArea(this, "lblPCHlp", tr("Help (not available here)"),
+                                           Twips::rect(5820, 60, 130, 160));
+    lblPCMinF = WindowChrome::makeClickArea(this, "lblPCMinF", tr("Minimise"),
+                                            Twips::rect(6180, 60, 160, 160));
+    lblPCClose = WindowChrome::makeClickArea(this, "lblPCClose", tr("Exit"),
+                                             Twips::rect(6685, 60, 160, 160));
     lblPCMinF->setCursor(Qt::PointingHandCursor);
     lblPCClose->setCursor(Qt::PointingHandCursor);
     m_minimise = new LabelButton(pImgMin, QPoint(6165, 90), QPoint(6180, 75), lblPCMinF);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -47,6 +48,18 @@ SvgImage *addBackgroundPicture(QWidget *widget, const QString &picture)
     background->setGeometry(widget->rect());
     background->lower();
     return background;
+}
+
+QLabel *makeClickArea(QWidget *parent, const char *name, const QString &accessibleName,
+                      const QRect &place)
+{
+    auto *area = new QLabel(parent);
+    area->setObjectName(QLatin1String(name));
+    area->setAccessibleName(accessibleName);
+    area->setGeometry(place);
+    area->setCursor(Qt::PointingHandCursor);
+    area->raise();
+    return area;
 }
 
 void sendHelpKey(QWidget *window)

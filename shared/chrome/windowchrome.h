@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLabel;
+class QRect;
 class QWidget;
 class SvgImage;
 
@@ -20,6 +22,11 @@ void centreAcross(QWidget *window, int topTwips);
 // A background picture filling the widget, below all its other children. It is the widget
 // that receives mouse presses on the window's background.
 SvgImage *addBackgroundPicture(QWidget *widget, const QString &picture);
+
+// The transparent label laid over a button's face (a picture or a caption) that takes its
+// mouse; it says what the button does to a screen reader.
+QLabel *makeClickArea(QWidget *parent, const char *name, const QString &accessibleName,
+                      const QRect &place);
 
 // One F1 key press delivered to the window, exactly as if the user had pressed F1.
 void sendHelpKey(QWidget *window);

@@ -1,7 +1,7 @@
 #include "composerfixture.h"
 #include "finalreport.h"
-#include "focusring.h"
 #include "linebox.h"
+#include "ovalshape.h"
 #include "svgimage.h"
 #include "textbox.h"
 #include "twips.h"

@@ -2,7 +2,7 @@
 
 // Test files and helpers shared by the exam's window tests.
 
-#include "answercircle.h"
+#include "ovalshape.h"
 #include "examwindow.h"
 #include "helpservice.h"
 #include "messageboxservice.h"
