@@ -403,6 +403,19 @@ void ComposerWindow::showPage()
     }
 }
 
+void ComposerWindow::setQuestionPageReachable(bool reachable)
+{
+    // Tab from the report's last box would otherwise land in the covered question box, where
+    // typing changes a question the author cannot see.
+    txtQuest->setEnabled(reachable);
+    for (int i = 0; i < 5; ++i) {
+        txtAnswer[i]->setEnabled(reachable);
+        txtEdit[i]->setEnabled(reachable);
+    }
+    cmdSNext->setEnabled(reachable);
+    cmdSback->setEnabled(reachable);
+}
+
 void ComposerWindow::setStatus(const QString &text)
 {
     lblStatus->setText(text);
@@ -750,6 +763,7 @@ void ComposerWindow::saveAs(const AfterSave &then)
     // The dialog has just closed: the author goes on typing here.
     activateWindow();
     picReport->txtQTitle->setFocus();
+    setQuestionPageReachable(false);
     m_save.reportOpened();
     if (then)
         m_afterReport = then;
@@ -832,6 +846,7 @@ void ComposerWindow::reportCancel()
 void ComposerWindow::finishReport(bool saved)
 {
     picReport->hide();
+    setQuestionPageReachable(true);
     txtQuest->setFocus();
     const AfterSave then = std::exchange(m_afterReport, AfterSave());
     if (!then)

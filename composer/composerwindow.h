@@ -125,6 +125,8 @@ private:
     void wireBoxes();
 
     void showPage();
+    // While the final report covers the page, its boxes and buttons take no keys.
+    void setQuestionPageReachable(bool reachable);
     void setStatus(const QString &text);
     void setStatusColour(const QColor &colour);
     void showHint(QObject *over);

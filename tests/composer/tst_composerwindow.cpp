@@ -2,6 +2,7 @@
 #include "finalreport.h"
 #include "linebox.h"
 #include "ovalshape.h"
+#include "passwordprompt.h"
 #include "svgimage.h"
 #include "textbox.h"
 #include "twips.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -29,6 +31,20 @@ QPoint twips(int left, int top)
     return Twips::point(left, top);
 }
 
+// A move with the buttons as given, whatever QTest remembers of earlier presses.
+void sendMove(QWidget *widget, const QPoint &at, Qt::MouseButtons buttons)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QString focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
 } // namespace
 
 class TestComposerWindow : public QObject
@@ -38,6 +54,13 @@ private Q_SLOTS:
     void startUpPage();
     void buttonPlaces_data();
     void buttonPlaces();
+    void pressedPlaces_data();
+    void pressedPlaces();
+    void passwordPromptPlacement();
+    void dragByBackground_data();
+    void dragByBackground();
+    void focusOrder();
+    void reportKeepsTheKeyboard();
     void pointsEditorKeys_data();
     void pointsEditorKeys();
     void pointsEditorEmptiedShowsZeroOnClosing();
@@ -114,6 +137,224 @@ void TestComposerWindow::buttonPlaces()
     QWidget *control = f.find<QWidget>(name);
     QVERIFY(control);
     QCOMPARE(control->pos(), rest);
+}
+
+void TestComposerWindow::pressedPlaces_data()
+{
+    QTest::addColumn<QString>("owner"); // "window", "report" or "prompt"
+    QTest::addColumn<QString>("area"); // what the mouse presses
+    QTest::addColumn<QString>("face"); // what moves
+    QTest::addColumn<QPoint>("pressed");
+    QTest::addColumn<QPoint>("rest");
+    QTest::addColumn<Qt::MouseButton>("button");
+
+    const auto left = Qt::LeftButton;
+    QTest::newRow("imgBack") << "window"
+                             << "imgBack"
+                             << "imgBack" << twips(4950, 3570) << twips(4980, 3540) << left;
+    QTest::newRow("imgBack, right button")
+        << "window"
+        << "imgBack"
+        << "imgBack" << twips(4950, 3570) << twips(4980, 3540) << Qt::RightButton;
+    QTest::newRow("imgNext moves right and up")
+        << "window"
+        << "imgNext"
+        << "imgNext" << twips(5430, 3630) << twips(5400, 3660) << left;
+    QTest::newRow("imgDel") << "window"
+                            << "imgDel"
+                            << "imgDel" << twips(5190, 3030) << twips(5220, 3000) << left;
+    QTest::newRow("imgSave") << "window"
+                             << "imgSave"
+                             << "imgSave" << twips(5250, 1170) << twips(5280, 1140) << left;
+    QTest::newRow("lblEndC") << "window"
+                             << "lblEndC"
+                             << "imgEnd" << twips(5580, 120) << twips(5610, 90) << left;
+    QTest::newRow("lblHelpM") << "window"
+                              << "lblHelpM"
+                              << "imgHelp" << twips(4710, 105) << twips(4740, 75) << left;
+    QTest::newRow("lblMinC") << "window"
+                             << "lblMinC"
+                             << "imgMin" << twips(5055, 120) << twips(5085, 90) << left;
+    QTest::newRow("lblOKKO") << "report"
+                             << "lblOKKO"
+                             << "lblOKKO" << twips(5250, 3270) << twips(5280, 3240) << left;
+    QTest::newRow("lblClickMe") << "report"
+                                << "lblClickMe"
+                                << "lblClickMe" << twips(5130, 4110) << twips(5160, 4080) << left;
+    QTest::newRow("lblAccept") << "prompt"
+                               << "lblAccept"
+                               << "lblAccept" << twips(2310, 1230) << twips(2340, 1200) << left;
+    QTest::newRow("lblCancel") << "prompt"
+                               << "lblCancel"
+                               << "lblCancel" << twips(1170, 1230) << twips(1200, 1200) << left;
+}
+
+// The face takes its pressed place while the button is held and its rest place again on a
+// release away from it, which runs no command.
+void TestComposerWindow::pressedPlaces()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, area);
+    QFETCH(QString, face);
+    QFETCH(QPoint, pressed);
+    QFETCH(QPoint, rest);
+    QFETCH(Qt::MouseButton, button);
+
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    std::unique_ptr<PasswordPrompt> prompt;
+    QWidget *root = w;
+    if (owner == QLatin1String("report")) {
+        f.chooser.saveAsPath = QDir::temp().filePath(QStringLiteral("never-written.tst"));
+        w->saveAs();
+        QVERIFY(w->picReport->isVisible());
+    } else if (owner == QLatin1String("prompt")) {
+        prompt = std::make_unique<PasswordPrompt>(Services{ &f.messages, &f.processes, &f.help },
+                                                  QString());
+        prompt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(prompt.get()));
+        root = prompt.get();
+    }
+    auto *pressArea = root->findChild<QWidget *>(area);
+    auto *faceWidget = root->findChild<QWidget *>(face);
+    QVERIFY(pressArea);
+    QVERIFY(faceWidget);
+    QCOMPARE(faceWidget->pos(), rest);
+
+    QTest::mousePress(pressArea, button);
+    QCOMPARE(faceWidget->pos(), pressed);
+    QTest::mouseRelease(pressArea, button, Qt::NoModifier, QPoint(-20, -20));
+    QCOMPARE(faceWidget->pos(), rest);
+
+    QVERIFY(f.messages.messages().isEmpty());
+    QVERIFY(f.help.topics().isEmpty());
+    QCOMPARE(w->lblQuestNum->text(), QStringLiteral("1."));
+    QCOMPARE(w->lblTotalQu->text(), QStringLiteral("1"));
+    QVERIFY(w->isVisible());
+    QVERIFY(!(w->windowState() & Qt::WindowMinimized));
+    QCOMPARE(w->picReport->isVisible(), owner == QLatin1String("report"));
+    if (prompt)
+        QVERIFY(prompt->isVisible());
+}
+
+void TestComposerWindow::passwordPromptPlacement()
+{
+    ComposerFixture f;
+    PasswordPrompt prompt(Services{ &f.messages, &f.processes, &f.help }, QString());
+    QCOMPARE(prompt.size(), Twips::size(2730, 1575));
+    for (int load = 0; load < 2; ++load) {
+        prompt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+        const QRect screen = prompt.screen()->geometry();
+        QCOMPARE(prompt.x(), screen.left() + (screen.width() - prompt.width()) / 2);
+        QCOMPARE(prompt.y(), screen.top() + Twips::toPixels(660));
+        QCOMPARE(prompt.focusWidget(), static_cast<QWidget *>(prompt.txtPassWord));
+        // Wherever the author leaves it, the next load places it again.
+        prompt.move(screen.left() + 5, screen.top() + 300);
+        prompt.hide();
+    }
+}
+
+void TestComposerWindow::dragByBackground_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QPoint>("spot"); // an empty spot of the background
+    QTest::addColumn<QPoint>("movement");
+
+    QTest::newRow("the window's background") << "window" << twips(3600, 1290) << QPoint(40, 25);
+    QTest::newRow("the final report's background")
+        << "report" << twips(4800, 1200) << QPoint(-30, 15);
+    QTest::newRow("the password prompt's background")
+        << "prompt" << twips(900, 1300) << QPoint(20, -10);
+}
+
+void TestComposerWindow::dragByBackground()
+{
+    QFETCH(QString, owner);
+    QFETCH(QPoint, spot);
+    QFETCH(QPoint, movement);
+
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    std::unique_ptr<PasswordPrompt> prompt;
+    QWidget *moved = w;
+    QWidget *panel = w;
+    if (owner == QLatin1String("report")) {
+        f.chooser.saveAsPath = QDir::temp().filePath(QStringLiteral("never-written.tst"));
+        w->saveAs();
+        panel = w->picReport;
+    } else if (owner == QLatin1String("prompt")) {
+        prompt = std::make_unique<PasswordPrompt>(Services{ &f.messages, &f.processes, &f.help },
+                                                  QString());
+        prompt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(prompt.get()));
+        moved = panel = prompt.get();
+    }
+    QWidget *background
+        = panel->findChild<SvgImage *>(QStringLiteral("background"), Qt::FindDirectChildrenOnly);
+    QVERIFY(background);
+    QCOMPARE(background->childAt(spot), nullptr);
+    QCOMPARE(panel->childAt(spot), background); // nothing lies over the spot
+
+    const QPoint start = moved->pos();
+    QTest::mousePress(background, Qt::LeftButton, Qt::NoModifier, spot);
+    sendMove(background, spot + movement, Qt::LeftButton);
+    QTRY_COMPARE(moved->pos(), start + movement);
+    QTest::mouseRelease(background, Qt::LeftButton, Qt::NoModifier, spot);
+    QCOMPARE(w->picReport->pos(), QPoint(0, 0)); // a panel moves the window, never itself
+    if (owner != QLatin1String("prompt"))
+        QCOMPARE(w->lblStatus->text(), QString()); // the move crossed the background
+}
+
+void TestComposerWindow::focusOrder()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    const QStringList order
+        = { "txtQuest",     "txtAnswer(0)", "txtEdit(0)",   "txtAnswer(1)", "txtEdit(1)",
+            "txtAnswer(2)", "txtEdit(2)",   "txtAnswer(3)", "txtEdit(3)",   "txtAnswer(4)",
+            "txtEdit(4)",   "cmdSNext",     "cmdSback",     "txtQuest" };
+    QCOMPARE(focusName(), order.first());
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), order[i]);
+    }
+    // Each points editor opened on the way and closed again as the focus moved on.
+    QCOMPARE(f.window->openPointsEditor(), -1);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(f.window->txtEdit[i]->y(), Twips::toPixels(-500));
+}
+
+void TestComposerWindow::reportKeepsTheKeyboard()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtQuest, QStringLiteral("the question"));
+    f.chooser.saveAsPath = QDir::temp().filePath(QStringLiteral("never-written.tst"));
+    QTest::keyClick(w->txtQuest, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(w->picReport->isVisible());
+    QCOMPARE(focusName(), QStringLiteral("txtQTitle"));
+
+    // The boxes of the report follow one another and Tab stays among them, never reaching
+    // the covered question page.
+    const QStringList order = { "txtQTitle", "txtPass(0)", "txtPass(1)", "txtNotes", "txtQTitle" };
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), order[i]);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtNotes"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("notes"));
+    QCOMPARE(w->picReport->txtNotes->text(), QStringLiteral("notes"));
+    QCOMPARE(w->txtQuest->text(), QStringLiteral("the question"));
+
+    QTest::mouseClick(w->picReport->lblClickMe, Qt::LeftButton);
+    QCOMPARE(focusName(), QStringLiteral("txtQuest"));
+    QTest::keyClick(w->txtQuest, Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("txtAnswer(0)"));
 }
 
 void TestComposerWindow::pointsEditorKeys_data()
