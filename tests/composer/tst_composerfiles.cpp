@@ -13,11 +13,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
+#include <cstring>
+#include <linux/capability.h>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using Button = MessageBoxService::Button;
@@ -65,6 +70,37 @@ struct RecordBytes
         putText(258 + 152 * i, 150, text);
         putInt(408 + 152 * i, points);
     }
+};
+
+// Root writes into read-only folders. While this lives, the calling thread lacks the
+// capabilities that let it, so that a read-only folder refuses root as it refuses anyone.
+class WithoutFileOverride
+{
+public:
+    WithoutFileOverride()
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        m_header.pid = 0;
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2];
+        std::memcpy(reduced, m_saved, sizeof reduced);
+        for (int cap : { CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER })
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        m_reduced = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutFileOverride()
+    {
+        if (m_reduced)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutFileOverride(const WithoutFileOverride &) = delete;
+    WithoutFileOverride &operator=(const WithoutFileOverride &) = delete;
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_reduced = false;
 };
 
 // Types text key by key; characters beyond ASCII come as key events carrying their text.
@@ -199,6 +235,10 @@ private Q_SLOTS:
     void dialogModes();
     void dialogSaveAsNames_data();
     void dialogSaveAsNames();
+    void newAndOpenAskOnlyWhenChanged_data();
+    void newAndOpenAskOnlyWhenChanged();
+    void openThroughTheDialog_data();
+    void openThroughTheDialog();
     void openNotATestFile();
     void openWrongPasswordThenEsc();
     void openRightPassword();
@@ -654,6 +694,126 @@ void TestComposerFiles::dialogSaveAsNames()
         QCOMPARE(readAll(path(existing)), QByteArray("old")); // nothing written yet
 }
 
+void TestComposerFiles::newAndOpenAskOnlyWhenChanged_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer"); // to the save prompt
+    QTest::addColumn<bool>("goesOn");
+
+    for (const char *command : { "new", "open" }) {
+        QTest::addRow("%s, nothing changed: no question", command)
+            << command << false << int(Button::Ok) << true;
+        QTest::addRow("%s, Cancel: nothing happens", command)
+            << command << true << int(Button::Cancel) << false;
+        QTest::addRow("%s, No: goes on without saving", command)
+            << command << true << int(Button::No) << true;
+    }
+}
+
+void TestComposerFiles::newAndOpenAskOnlyWhenChanged()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+
+    ComposerFixture f(m_dir->path());
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtQuest, QStringLiteral("first"));
+    w->next();
+    QTest::keyClicks(w->txtQuest, QStringLiteral("second"));
+    if (!changed) {
+        saveAs(f, path("kept.tst"));
+        QVERIFY(!w->isChanged());
+    }
+    f.messages.clear();
+    if (answer != int(Button::Ok))
+        f.messages.queueAnswer(Button(answer));
+
+    QTest::keyClick(w->txtQuest, command == QLatin1String("new") ? Qt::Key_N : Qt::Key_O,
+                    Qt::ControlModifier);
+    QCOMPARE(f.messages.messages().size(), changed ? 1 : 0);
+    if (changed) {
+        QCOMPARE(f.messages.last().text, SavePromptText);
+        QCOMPARE(f.messages.last().icon, Icon::Question);
+        QCOMPARE(f.messages.last().buttons, Buttons::YesNoCancel);
+        QCOMPARE(f.messages.last().title, QStringLiteral("Quizzano Compose"));
+    }
+    if (command == QLatin1String("open")) {
+        QCOMPARE(f.chooser.calls.contains(QStringLiteral("open")), goesOn);
+        return; // the scripted dialog was cancelled: the test stays
+    }
+    QCOMPARE(w->lblTotalQu->text(), goesOn ? QStringLiteral("1") : QStringLiteral("2"));
+    QCOMPARE(w->txtQuest->text(), goesOn ? QString() : QStringLiteral("second"));
+    QCOMPARE(w->isChanged(), !goesOn);
+    QCOMPARE(w->mnuSave->isEnabled(), !goesOn && !changed);
+}
+
+void TestComposerFiles::openThroughTheDialog_data()
+{
+    QTest::addColumn<QStringList>("passwords"); // typed into the prompt; Esc after them
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("a wrong password, then Esc") << QStringList{ "wrong" } << false;
+    QTest::newRow("a wrong password, then the right one")
+        << QStringList{ "wrong", "right" } << true;
+}
+
+// Open as the author meets it: the save prompt, the test file dialog with the file chosen in
+// its list and OK, then the password prompt. Whatever the prompt's outcome, the dialog is
+// closed afterwards and the changed flag is clear.
+void TestComposerFiles::openThroughTheDialog()
+{
+    QFETCH(QStringList, passwords);
+    QFETCH(bool, loaded);
+
+    const QString file = writeTest(m_dir->path(), "chosen.tst", "right");
+    ComposerFixture f(m_dir->path(), QString(), ComposerFixture::Chooser::TestFileDialog);
+    f.window->OpenStartupTest(); // the dialog starts in the program folder
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtQuest, QStringLiteral("mine"));
+    f.messages.queueAnswer(Button::No);
+
+    PromptAnswers answers(passwords);
+    bool chosen = false;
+    bool closedAfterOk = false;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        auto *dialog = qobject_cast<TestFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("FileList"));
+        const QList<QListWidgetItem *> items
+            = list->findItems(QStringLiteral("chosen.tst"), Qt::MatchExactly);
+        if (items.size() != 1)
+            return;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(items.first()).center());
+        chosen
+            = dialog->findChild<QLabel *>(QStringLiteral("lblNumQ"))->text() == QLatin1String("3");
+        answerPasswordPrompt(&answers);
+        QTest::mouseClick(dialog->findChild<QLabel *>(QStringLiteral("lblCAcc")), Qt::LeftButton);
+        closedAfterOk = !dialog->isVisible();
+    });
+    QTest::keyClick(w->txtQuest, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(chosen);
+    QVERIFY(answers.shown);
+    QCOMPARE(answers.title, QStringLiteral("Opened title"));
+    QVERIFY(closedAfterOk);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(f.messages.messages().size(), 2); // the save prompt, "Incorrect Password"
+    QCOMPARE(f.messages.last().text, QStringLiteral("Incorrect Password"));
+
+    QCOMPARE(w->txtQuest->text(), loaded ? QStringLiteral("Question 1") : QStringLiteral("mine"));
+    QCOMPARE(w->lblTotalQu->text(), loaded ? QStringLiteral("3") : QStringLiteral("1"));
+    QCOMPARE(w->mnuSave->isEnabled(), loaded);
+    QCOMPARE(w->saveState().currentPath(), loaded ? file : QString());
+    QVERIFY(!w->isChanged());
+}
+
 void TestComposerFiles::openNotATestFile()
 {
     const QString notATest = path("notes.tst");
@@ -878,6 +1038,7 @@ void TestComposerFiles::failedSaveKeepsTheOldFile()
     }
     f.messages.clear();
 
+    std::optional<WithoutFileOverride> noOverride;
     struct rlimit oldLimit;
     getrlimit(RLIMIT_FSIZE, &oldLimit);
     void (*oldHandler)(int) = SIG_DFL;
@@ -888,12 +1049,14 @@ void TestComposerFiles::failedSaveKeepsTheOldFile()
         setrlimit(RLIMIT_FSIZE, &small);
     } else if (failure == QLatin1String("read-only")) {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        noOverride.emplace();
         QFile probe(folder + QStringLiteral("/probe"));
         if (probe.open(QIODevice::WriteOnly)) {
             probe.close();
             probe.remove();
+            noOverride.reset();
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("This user writes into read-only folders (root); the size limit row covers it");
+            QSKIP("This user writes into read-only folders; the size limit row covers it");
         }
     }
 
@@ -910,6 +1073,7 @@ void TestComposerFiles::failedSaveKeepsTheOldFile()
         setrlimit(RLIMIT_FSIZE, &oldLimit);
         std::signal(SIGXFSZ, oldHandler);
     }
+    noOverride.reset();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(f.messages.messages().size(), 1);

@@ -111,6 +111,16 @@ void TestComposerWindow::startUpPage()
                  Twips::toPixels(-500));
     }
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtQuest));
+
+    // Start-up without a command line centres the window and opens nothing.
+    w->startUp();
+    const QRect screen = w->screen()->geometry();
+    QCOMPARE(w->pos(),
+             QPoint(screen.left() + (screen.width() - w->width()) / 2,
+                    screen.top() + (screen.height() - w->height()) / 2));
+    QCOMPARE(w->size(), Twips::size(5880, 4470));
+    QVERIFY(f.messages.messages().isEmpty());
+    QCOMPARE(w->lblQuestNum->text(), QStringLiteral("1."));
 }
 
 void TestComposerWindow::buttonPlaces_data()
@@ -340,10 +350,25 @@ void TestComposerWindow::reportKeepsTheKeyboard()
 
     // The boxes of the report follow one another and Tab stays among them, never reaching
     // the covered question page.
+    // Each box arrives with its whole text selected.
+    FinalReport *report = w->picReport;
+    report->txtQTitle->setText(QStringLiteral("Geo"));
+    report->txtPass[0]->setText(QStringLiteral("abc"));
+    report->txtPass[1]->setText(QStringLiteral("abcd"));
+    report->txtNotes->setText(QStringLiteral("two\nlines"));
+    auto selected = [] {
+        QWidget *focus = QApplication::focusWidget();
+        if (auto *line = qobject_cast<QLineEdit *>(focus))
+            return line->selectedText() == line->text();
+        auto *box = qobject_cast<TextBox *>(focus);
+        return box && box->textCursor().selectionStart() == 0
+            && box->textCursor().selectionEnd() == box->text().size();
+    };
     const QStringList order = { "txtQTitle", "txtPass(0)", "txtPass(1)", "txtNotes", "txtQTitle" };
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusName(), order[i]);
+        QVERIFY(selected());
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focusName(), QStringLiteral("txtNotes"));
@@ -360,37 +385,38 @@ void TestComposerWindow::reportKeepsTheKeyboard()
 void TestComposerWindow::pointsEditorKeys_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted"); // the text comes from the clipboard in one piece
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("closed"); // the label once the editor has closed
 
-    QTest::newRow("a digit replaces the selected 000") << "5"
-                                                       << "5"
-                                                       << "Ready ...";
-    QTest::newRow("150 becomes 100") << "150"
-                                     << "100"
-                                     << "Max Value is 100";
-    QTest::newRow("a letter is removed again") << "5a"
-                                               << "5"
-                                               << "Only Numbers Please";
-    QTest::newRow("the lowest value") << "-99"
-                                      << "-99"
-                                      << "Ready ...";
-    QTest::newRow("a fraction on the way") << "1.5"
-                                           << "1.5"
-                                           << "Ready ...";
-    QTest::newRow("an exponent letter is removed") << "1e"
-                                                   << "1"
-                                                   << "Only Numbers Please";
-    QTest::newRow("a lone minus stands") << "-"
-                                         << "-"
-                                         << "Ready ...";
+    const QString ready = QStringLiteral("Ready ...");
+    QTest::newRow("a digit replaces the selected 000") << "5" << false << "5" << ready << "5";
+    QTest::newRow("150 becomes 100") << "150" << false << "100"
+                                     << "Max Value is 100"
+                                     << "100";
+    QTest::newRow("a letter is removed again") << "5a" << false << "5"
+                                               << "Only Numbers Please"
+                                               << "5";
+    QTest::newRow("the lowest value") << "-99" << false << "-99" << ready << "-99";
+    QTest::newRow("a fraction on the way") << "1.5" << false << "1.5" << ready << "1.5";
+    QTest::newRow("an exponent letter is removed") << "1e" << false << "1"
+                                                   << "Only Numbers Please"
+                                                   << "1";
+    QTest::newRow("a lone minus stands, also on closing") << "-" << false << "-" << ready << "-";
+    QTest::newRow("a pasted exponent is let through") << "1e2" << true << "1e2" << ready << "1e2";
+    QTest::newRow("a pasted huge exponent becomes 100") << "9e9" << true << "100"
+                                                        << "Max Value is 100"
+                                                        << "100";
 }
 
 void TestComposerWindow::pointsEditorKeys()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, pasted);
     QFETCH(QString, text);
     QFETCH(QString, status);
+    QFETCH(QString, closed);
 
     ComposerFixture f;
     QVERIFY(f.show());
@@ -401,11 +427,23 @@ void TestComposerWindow::pointsEditorKeys()
     QCOMPARE(w->txtEdit[2]->selectedText(), QStringLiteral("000"));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtEdit[2]));
 
-    QTest::keyClicks(w->txtEdit[2], typed);
+    if (pasted) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(w->txtEdit[2], Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(w->txtEdit[2], typed);
+    }
     QCOMPARE(w->txtEdit[2]->text(), text);
     QCOMPARE(w->lblPoints[2]->text(), text);
     QCOMPARE(w->lblStatus->text(), status);
     QVERIFY(!w->isChanged());
+
+    // A click elsewhere takes the focus away, which closes the editor.
+    QTest::mouseClick(w->txtQuest->viewport(), Qt::LeftButton);
+    QCOMPARE(w->openPointsEditor(), -1);
+    QCOMPARE(w->txtEdit[2]->y(), Twips::toPixels(-500));
+    QCOMPARE(w->lblPoints[2]->text(), closed);
+    QCOMPARE(w->lblStatus->text(), QString());
 }
 
 void TestComposerWindow::pointsEditorEmptiedShowsZeroOnClosing()
