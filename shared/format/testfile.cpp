@@ -267,8 +267,11 @@ bool WriteTestFile(const QString &path, int count, const QString &notes, const Q
         return false;
     }
 
+    // Unbuffered, so that every write reaches the file system at once and its failure is
+    // reported here: a buffered flush that writes only part of the buffer (a disk that fills
+    // up) reports no reason at all, and commit() does not report it either.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
@@ -278,9 +281,16 @@ bool WriteTestFile(const QString &path, int count, const QString &notes, const Q
     bytes.append(MakeHeaderRecord(count, notes, password, totalPoints, title).toBytes());
     for (int i = 0; i < count; ++i)
         bytes.append(questions[i].toBytes());
-    // The write goes into the device's buffer; only the flush reaches the disk, and commit()
-    // does not report a flush that wrote less than it was given (a full disk).
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    // A write that stops part of the way returns what it wrote and keeps the reason to itself;
+    // the next write of the rest then fails with it ("No space left on device").
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written != bytes.size() || !file.flush()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
