@@ -198,6 +198,23 @@ void answerPasswordPrompt(PromptAnswers *answers)
     });
 }
 
+// What the password prompt of one open showed.
+struct PromptSeen
+{
+    bool shown = false;
+    QString title;
+    QStringList selectedAfterRefusal;
+};
+
+// Opens path in the composer, answering its password prompt as answerPasswordPrompt does.
+PromptSeen openWithPassword(ComposerWindow *w, const QString &path, const QStringList &passwords)
+{
+    PromptAnswers answers(passwords);
+    answerPasswordPrompt(&answers);
+    w->OpenTestFile(path);
+    return { answers.shown, answers.title, answers.selectedAfterRefusal };
+}
+
 // A test of three questions written by the library, to be opened.
 QString writeTest(const QString &folder, const QString &name, const QString &password,
                   int count = 3, qint16 points = 5)
@@ -379,10 +396,7 @@ void TestComposerFiles::saveAfterOpenWritesToTheOpenedFile()
     const QString file = writeTest(m_dir->path(), "opened.tst", "secret");
     ComposerFixture f(m_dir->path());
     QVERIFY(f.show());
-    PromptAnswers answers({ "secret" });
-    answerPasswordPrompt(&answers);
-    f.window->OpenTestFile(file);
-    QVERIFY(answers.shown);
+    QVERIFY(openWithPassword(f.window.get(), file, { "secret" }).shown);
     QTest::keyClicks(f.window->txtAnswer[4], QStringLiteral("added"));
     typePoints(f.window.get(), 4, "9");
     QTest::keyClick(f.window->txtAnswer[4], Qt::Key_S, Qt::ControlModifier);
@@ -484,9 +498,7 @@ void TestComposerFiles::reportCancelMakesSaveUnavailable()
     const QByteArray before = readAll(file);
     ComposerFixture f(m_dir->path());
     QVERIFY(f.show());
-    PromptAnswers answers({ "pw" });
-    answerPasswordPrompt(&answers);
-    f.window->OpenTestFile(file);
+    QVERIFY(openWithPassword(f.window.get(), file, { "pw" }).shown);
     QVERIFY(f.window->mnuSave->isEnabled());
     QTest::keyClicks(f.window->txtQuest, QStringLiteral(" more"));
 
@@ -534,9 +546,7 @@ void TestComposerFiles::stateTable()
     ComposerFixture f(m_dir->path());
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
-    PromptAnswers answers({ "pw" });
-    answerPasswordPrompt(&answers);
-    w->OpenTestFile(opened);
+    QVERIFY(openWithPassword(w, opened, { "pw" }).shown);
     QTest::keyClicks(w->txtQuest, QStringLiteral("!"));
     QVERIFY(w->isChanged());
 
@@ -840,9 +850,7 @@ void TestComposerFiles::openWrongPasswordThenEsc()
     QVERIFY(f.show());
     QTest::keyClicks(f.window->txtQuest, QStringLiteral("mine"));
     f.window->next();
-    PromptAnswers answers({ "wrong" });
-    answerPasswordPrompt(&answers);
-    f.window->OpenTestFile(file);
+    const PromptSeen answers = openWithPassword(f.window.get(), file, { "wrong" });
     QVERIFY(answers.shown);
     QCOMPARE(answers.title, QStringLiteral("Opened title"));
     QCOMPARE(f.messages.messages().size(), 1);
@@ -910,9 +918,7 @@ void TestComposerFiles::openRefusesWhatItCannotLoad()
     ComposerFixture f(m_dir->path());
     QVERIFY(f.show());
     QTest::keyClicks(f.window->txtQuest, QStringLiteral("untouched"));
-    PromptAnswers answers({ "pw" });
-    answerPasswordPrompt(&answers);
-    f.window->OpenTestFile(target);
+    const PromptSeen answers = openWithPassword(f.window.get(), target, { "pw" });
     QVERIFY(!answers.shown); // refused before the password is asked
     QCOMPARE(f.messages.messages().size(), 1);
     QVERIFY2(f.messages.last().text.startsWith(target + QStringLiteral("\r\n")),
@@ -949,10 +955,7 @@ void TestComposerFiles::everyAcceptedPasswordOpensAgain()
     }
     ComposerFixture f(m_dir->path());
     QVERIFY(f.show());
-    PromptAnswers answers({ password });
-    answerPasswordPrompt(&answers);
-    f.window->OpenTestFile(file);
-    QVERIFY(answers.shown);
+    QVERIFY(openWithPassword(f.window.get(), file, { password }).shown);
     QVERIFY2(f.messages.messages().isEmpty(), "the password was refused");
     QCOMPARE(f.window->txtQuest->text(), QStringLiteral("protected"));
 }
@@ -1113,9 +1116,7 @@ void TestComposerFiles::testTooBigForAFileIsRefused()
     const QByteArray before = readAll(file);
     ComposerFixture f(m_dir->path());
     QVERIFY(f.show());
-    PromptAnswers answers({ "pw" });
-    answerPasswordPrompt(&answers);
-    f.window->OpenTestFile(file);
+    QVERIFY(openWithPassword(f.window.get(), file, { "pw" }).shown);
     QTest::keyClicks(f.window->txtQuest, QStringLiteral("?"));
 
     QTest::keyClick(f.window->txtQuest, Qt::Key_S, Qt::ControlModifier);
@@ -1257,9 +1258,7 @@ void TestComposerFiles::tryOut()
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
     if (state != QLatin1String("new")) {
-        PromptAnswers answers({ "pw" });
-        answerPasswordPrompt(&answers);
-        w->OpenTestFile(file);
+        QVERIFY(openWithPassword(w, file, { "pw" }).shown);
     }
     if (state == QLatin1String("changed"))
         QTest::keyClicks(w->txtQuest, QStringLiteral(" edited"));
@@ -1293,9 +1292,7 @@ void TestComposerFiles::tryOutWithoutTheExamSaysSo()
     const QString file = writeTest(m_dir->path(), "try.tst", "pw");
     ComposerFixture f(m_dir->path());
     QVERIFY(f.show());
-    PromptAnswers answers({ "pw" });
-    answerPasswordPrompt(&answers);
-    f.window->OpenTestFile(file);
+    QVERIFY(openWithPassword(f.window.get(), file, { "pw" }).shown);
     f.processes.setSucceed(false);
     f.window->tryOut();
     QCOMPARE(f.processes.started().size(), 1);
@@ -1337,9 +1334,7 @@ void TestComposerFiles::newClearsEverything()
     ComposerFixture f(m_dir->path());
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
-    PromptAnswers answers({ "pw" });
-    answerPasswordPrompt(&answers);
-    w->OpenTestFile(file);
+    QVERIFY(openWithPassword(w, file, { "pw" }).shown);
     w->next(); // moving to another text sets the changed flag
     f.messages.queueAnswer(Button::No);
     QTest::keyClick(w->txtQuest, Qt::Key_N, Qt::ControlModifier);

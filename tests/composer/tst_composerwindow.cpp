@@ -45,6 +45,27 @@ QString focusName()
     return focus ? focus->objectName() : QString();
 }
 
+// Shows what owns the controls of a case: the window itself ("window"), the window with its
+// final report open ("report", nothing is written) or a password prompt of its own
+// ("prompt"). Gives the window that moves; null when it could not be shown.
+QWidget *showOwner(ComposerFixture &f, const QString &owner,
+                   std::unique_ptr<PasswordPrompt> &prompt)
+{
+    ComposerWindow *w = f.window.get();
+    if (owner == QLatin1String("report")) {
+        f.chooser.saveAsPath = QDir::temp().filePath(QStringLiteral("never-written.tst"));
+        w->saveAs();
+        return w->picReport->isVisible() ? w : nullptr;
+    }
+    if (owner == QLatin1String("prompt")) {
+        prompt = std::make_unique<PasswordPrompt>(Services{ &f.messages, &f.processes, &f.help },
+                                                  QString());
+        prompt->show();
+        return QTest::qWaitForWindowExposed(prompt.get()) ? prompt.get() : nullptr;
+    }
+    return w;
+}
+
 } // namespace
 
 class TestComposerWindow : public QObject
@@ -214,18 +235,8 @@ void TestComposerWindow::pressedPlaces()
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
     std::unique_ptr<PasswordPrompt> prompt;
-    QWidget *root = w;
-    if (owner == QLatin1String("report")) {
-        f.chooser.saveAsPath = QDir::temp().filePath(QStringLiteral("never-written.tst"));
-        w->saveAs();
-        QVERIFY(w->picReport->isVisible());
-    } else if (owner == QLatin1String("prompt")) {
-        prompt = std::make_unique<PasswordPrompt>(Services{ &f.messages, &f.processes, &f.help },
-                                                  QString());
-        prompt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(prompt.get()));
-        root = prompt.get();
-    }
+    QWidget *root = showOwner(f, owner, prompt);
+    QVERIFY(root);
     auto *pressArea = root->findChild<QWidget *>(area);
     auto *faceWidget = root->findChild<QWidget *>(face);
     QVERIFY(pressArea);
@@ -289,19 +300,9 @@ void TestComposerWindow::dragByBackground()
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
     std::unique_ptr<PasswordPrompt> prompt;
-    QWidget *moved = w;
-    QWidget *panel = w;
-    if (owner == QLatin1String("report")) {
-        f.chooser.saveAsPath = QDir::temp().filePath(QStringLiteral("never-written.tst"));
-        w->saveAs();
-        panel = w->picReport;
-    } else if (owner == QLatin1String("prompt")) {
-        prompt = std::make_unique<PasswordPrompt>(Services{ &f.messages, &f.processes, &f.help },
-                                                  QString());
-        prompt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(prompt.get()));
-        moved = panel = prompt.get();
-    }
+    QWidget *moved = showOwner(f, owner, prompt);
+    QVERIFY(moved);
+    QWidget *panel = owner == QLatin1String("report") ? w->picReport : moved;
     QWidget *background
         = panel->findChild<SvgImage *>(QStringLiteral("background"), Qt::FindDirectChildrenOnly);
     QVERIFY(background);
