@@ -2,6 +2,7 @@
 
 #include "captionbuttons.h"
 #include "dragstate.h"
+#include "elidedlabel.h"
 #include "examtexts.h"
 #include "handoffcommands.h"
 #include "helpservice.h"
@@ -39,6 +40,9 @@ constexpr int RowStep = 780;
 constexpr int ProperMarkSize = 480;
 constexpr int WrongMarkSize = 420;
 constexpr int NoQuestion = 100;
+constexpr int CaptionBarWidth = 6045;
+// A little left of the help button's pressed place (5790).
+constexpr int CaptionTextEnd = 5745;
 
 const QString Artwork = QStringLiteral(":/artwork/%1.svg");
 
@@ -128,9 +132,16 @@ void ExamWindow::buildControls()
     bar.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
     bar.setColor(QPalette::WindowText, QColor(0x5A, 0x6A, 0xA8));
     lblBackG->setPalette(bar);
-    lblCapBar = makeLabel(this, QStringLiteral("lblCapBar"), QString(),
-                          Twips::rect(30, 40, 6045, 255), QStringLiteral("white"));
+    lblCapBar = new ElidedLabel(this);
+    lblCapBar->setObjectName(QStringLiteral("lblCapBar"));
+    lblCapBar->setGeometry(Twips::rect(30, 40, CaptionBarWidth, 255));
+    QPalette white = lblCapBar->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    lblCapBar->setPalette(white);
     lblCapBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The bar reaches under the caption buttons; its text stops short of the help button's
+    // pressed place.
+    lblCapBar->setContentsMargins(0, 0, Twips::toPixels(30 + CaptionBarWidth - CaptionTextEnd), 0);
     new DragHandle(lblCapBar);
 
     imgHelpMe = makeImage(this, QStringLiteral("imgHelpMe"), artwork("caption-help"),
@@ -285,6 +296,8 @@ bool ExamWindow::startUp()
     buildControls();
     launchRegistrar();
     show();
+    // The candidate's keys work at once, without a click into the window first.
+    activateWindow();
     return true;
 }
 
@@ -455,12 +468,6 @@ void ExamWindow::next()
     if (!m_finished)
         storeChoices();
     hideReviewMarks();
-    if (m_finished && m_current - 1 >= m_table.highestIndex()) {
-        // No question is on display (the results were put away by another test's cancelled
-        // chooser): stepping on only brings the results back.
-        showResults();
-        return;
-    }
     if (ShowQuestion(m_current + 2) == NoQuestion) {
         m_finished = true;
         setCurrentQuestion(m_current + 1);
@@ -568,8 +575,17 @@ void ExamWindow::openAnotherHandOff()
     ensureChooser()->showModal();
     if (m_ended)
         return;
-    if (resultsShowing())
-        picResults->hide();
+    // The keyboard comes back to the window with the dialog and the name prompt gone, on
+    // desktops that do not hand it back by themselves too.
+    activateWindow();
+    if (!resultsShowing())
+        return;
+    picResults->hide();
+    // The panel of a finished test was put away with no question under it (the current number
+    // is one past the last question): the candidate is taken to the last question with its
+    // review marks, as Back from the panel does, rather than to "Question No N + 1 of N".
+    if (m_finished && m_current - 1 >= m_table.highestIndex())
+        back();
 }
 
 void ExamWindow::launchRegistrar()

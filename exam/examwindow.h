@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class ElidedLabel;
 class OvalShape;
 class LabelButton;
 class NamePrompt;
@@ -77,7 +78,7 @@ public:
     // The controls below exist from the first answered name prompt on.
 
     QLabel *lblBackG;
-    QLabel *lblCapBar;
+    ElidedLabel *lblCapBar;
     SvgImage *imgHelpMe;
     SvgImage *imgMinF;
     SvgImage *imgClose;

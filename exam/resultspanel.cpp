@@ -1,6 +1,7 @@
 #include "resultspanel.h"
 
 #include "dragstate.h"
+#include "elidedlabel.h"
 #include "labelbutton.h"
 #include "ruleline.h"
 #include "svgimage.h"
@@ -18,6 +19,8 @@ constexpr int PanelHeight = 5295;
 // The legend's marks are drawn at the height of its text line.
 constexpr int MarkSize = 285;
 constexpr int WrongMarkSize = 255;
+// The right end of the white rules, and of everything written on the page.
+constexpr int RulesEnd = 6780;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int left, int top)
 {
@@ -84,7 +87,9 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
     plblHey = makeLabel(this, "plblHey", tr("Hey "), 960, 135);
     plblUName = makeLabel(this, "plblUName", QString(), 1320, 120);
     plblText1 = makeLabel(this, "plblText1", tr("You've just finished "), 960, 360);
-    plblTsTitle = makeLabel(this, "plblTsTitle", QString(), 2460, 360);
+    plblTsTitle = new ElidedLabel(this);
+    plblTsTitle->setObjectName(QStringLiteral("plblTsTitle"));
+    plblTsTitle->move(Twips::point(2460, 360));
     plblText2 = makeLabel(this, "plblText2", tr("And here are your ..."), 960, 600);
     plblUName->setFont(bold);
     plblTsTitle->setFont(bold);
@@ -104,8 +109,8 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
 
     makeRule(this, "pLine1", 120, 900, 1200);
     makeRule(this, "pLine2", 120, 900, 1260);
-    makeRule(this, "pLine3", 2880, 6780, 1200);
-    makeRule(this, "pLine4", 2880, 6780, 1260);
+    makeRule(this, "pLine3", 2880, RulesEnd, 1200);
+    makeRule(this, "pLine4", 2880, RulesEnd, 1260);
 
     QFont totals = font();
     totals.setPointSize(9);
@@ -139,8 +144,8 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
         top += 300;
     }
 
-    makeRule(this, "pLine5", 120, 6780, 3540);
-    makeRule(this, "pLine6", 120, 6780, 3600);
+    makeRule(this, "pLine5", 120, RulesEnd, 3540);
+    makeRule(this, "pLine6", 120, RulesEnd, 3600);
 
     plblNote = makeLabel(this, "plblNote",
                          tr("* Note:      Use the Back and Next buttons to review the questions "
@@ -160,7 +165,7 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
                             995, 4860);
     // The long line wraps within the panel rather than running off its edge.
     plblLegend3->setWordWrap(true);
-    plblLegend3->setFixedWidth(Twips::toPixels(6780 - 995));
+    plblLegend3->setFixedWidth(Twips::toPixels(RulesEnd - 995));
     plblLegend3->adjustSize();
 
     pImgV1 = makeImage(this, "pImgV1", 2700, 4260, MarkSize);
@@ -197,9 +202,13 @@ void ResultsPanel::fill(const Figures &figures)
     plblPercent->setText(PercentText(figures.result.score, figures.greatestPoints));
     plblCorrA->setText(QString::number(figures.result.correct));
     plblInCorrA->setText(QString::number(figures.result.incorrect));
-    for (QLabel *label : { plblUName, plblTsTitle, plblQNumb, plblMaxP, plblScores, plblPercent,
-                           plblCorrA, plblInCorrA })
+    for (QLabel *label : { plblUName, static_cast<QLabel *>(plblTsTitle), plblQNumb, plblMaxP,
+                           plblScores, plblPercent, plblCorrA, plblInCorrA })
         label->adjustSize();
+    // A long title is cut where the rules end rather than running off the page.
+    const int titleRoom = Twips::toPixels(RulesEnd) - plblTsTitle->x();
+    if (plblTsTitle->width() > titleRoom)
+        plblTsTitle->resize(titleRoom, plblTsTitle->height());
     // A long user name pushes nothing: the title line starts further right on its own.
     placeLegendMarks();
 }

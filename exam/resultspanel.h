@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class ElidedLabel;
 class LabelButton;
 class QLabel;
 class SvgImage;
@@ -43,7 +44,7 @@ public:
     QLabel *plblHey;
     QLabel *plblUName;
     QLabel *plblText1;
-    QLabel *plblTsTitle;
+    ElidedLabel *plblTsTitle;
     QLabel *plblText2;
     QLabel *plblTBar;
     QLabel *plblShadow;

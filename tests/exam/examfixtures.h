@@ -2,11 +2,12 @@
 
 // Test files and helpers shared by the exam's window tests.
 
-#include "ovalshape.h"
+#include "elidedlabel.h"
 #include "examwindow.h"
 #include "helpservice.h"
 #include "messageboxservice.h"
 #include "nameprompt.h"
+#include "ovalshape.h"
 #include "processstarter.h"
 #include "resultspanel.h"
 #include "svgimage.h"
@@ -106,19 +107,24 @@ struct PromptLog : QObject
 {
     int answered = 0;
     QString boxTextShown; // what the box held when the prompt came up
+    bool focusInBox = false; // the keyboard went to the name box
+    QPoint place; // where the prompt came up
 };
 inline void answerPrompt(PromptLog *log, const QString &typed = QString(),
                          PromptAnswer how = PromptAnswer::Ok, int triesLeft = 400)
 {
     QTimer::singleShot(triesLeft == 400 ? 0 : 5, log, [=] {
+        // Answered once it has come up and taken the keyboard, as a person would wait for it.
         auto *prompt = qobject_cast<NamePrompt *>(QApplication::activeModalWidget());
-        if (!prompt) {
+        if (!prompt || (!prompt->isActiveWindow() && triesLeft > 0)) {
             if (triesLeft > 0)
                 answerPrompt(log, typed, how, triesLeft - 1);
             return;
         }
         ++log->answered;
         log->boxTextShown = prompt->txtUserName->text();
+        log->focusInBox = QApplication::focusWidget() == prompt->txtUserName;
+        log->place = prompt->pos();
         if (!typed.isNull()) {
             prompt->txtUserName->clear();
             QTest::keyClicks(prompt->txtUserName, typed);

@@ -120,7 +120,12 @@ void TestExamDialog::chosenTestBegins()
     QTest::keyClick(exam.window.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(fileShown, QStringLiteral("Unit 1.tst"));
     QCOMPARE(prompt.answered, 2);
+    QVERIFY(prompt.focusInBox);
     QCOMPARE(exam.window->currentQuestion(), 1);
+    // With the dialog and the prompt gone, the keyboard is the window's again.
+    QTRY_COMPARE(QApplication::activeWindow(), exam.window.get());
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_B);
+    QVERIFY(exam.window->oCircle[1]->isVisible());
 }
 
 void TestExamDialog::fileThatIsNoTestCannotBeChosen()

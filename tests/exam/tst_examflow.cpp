@@ -2,6 +2,7 @@
 // panel and the review.
 
 #include "examfixtures.h"
+#include "twips.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void reviewMarksOnMovedAnswers();
     void reviewMarksClearedOnTheNextQuestion();
     void testWithoutQuestions();
+    void pointsOutsideTheirRange();
+    void longTitleStaysOnTheResultsPage();
     void largestTestCountsItsLastQuestion();
 
 private:
@@ -437,6 +440,51 @@ void TestExamFlow::testWithoutQuestions()
     exam.clickBack();
     exam.clickNext();
     QVERIFY(exam.resultsShowing());
+}
+
+void TestExamFlow::pointsOutsideTheirRange()
+{
+    // A hand-made file: an answer worth 252 would pass for a hidden row and one worth -300
+    // would leave the range the score and the review are made for.
+    QByteArray bytes = headerBytes(1, 252, "Damaged");
+    bytes
+        += question(1, QStringLiteral("Q"),
+                    { Answer({ "high", 252 }), Answer({ "low", -300 }), Answer({ "top", 32767 }) })
+               .toBytes();
+    const QString testPath = path("damaged.tst");
+    writeBytes(testPath, bytes);
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    QCOMPARE(exam.shownAnswers().size(), 3);
+    exam.clickLetter(0);
+    exam.clickLetter(1);
+    exam.clickNext();
+    ResultsPanel &panel = *exam.window->picResults;
+    QCOMPARE(panel.plblScores->text(), QStringLiteral("1"));
+    QCOMPARE(panel.plblCorrA->text(), QStringLiteral("1"));
+    QCOMPARE(panel.plblInCorrA->text(), QStringLiteral("1"));
+    exam.clickBack();
+    QCOMPARE(exam.window->lblPoint[0]->text(), QStringLiteral("100"));
+    QCOMPARE(exam.window->lblPoint[1]->text(), QStringLiteral("-99"));
+    QVERIFY(exam.window->imgWrong[1]->isVisible());
+    QCOMPARE(exam.window->lblPoint[2]->text(), QStringLiteral("100"));
+}
+
+void TestExamFlow::longTitleStaysOnTheResultsPage()
+{
+    const QString title = QStringLiteral("Geography ").repeated(15);
+    const QString testPath = writeTest(path("t.tst"), title, simpleQuestions(1));
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    exam.clickNext();
+    QVERIFY(exam.resultsShowing());
+    ElidedLabel *shown = exam.window->picResults->plblTsTitle;
+    // The title is held whole and drawn cut, ending where the white rules end.
+    QCOMPARE(shown->text(), trimBlanks(title));
+    QVERIFY(shown->isElided());
+    QVERIFY(shown->shownText().endsWith(QChar(0x2026)));
+    QVERIFY(shown->geometry().right() < Twips::toPixels(6780));
+    QCOMPARE(shown->y(), Twips::toPixels(360));
 }
 
 void TestExamFlow::largestTestCountsItsLastQuestion()

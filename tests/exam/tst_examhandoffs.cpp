@@ -149,33 +149,40 @@ void TestExamHandOffs::openAnotherFromResultsAndCancel()
     const QString score = exam.window->picResults->plblScores->text();
     QCOMPARE(score, QStringLiteral("5"));
 
+    // The panel is put away and the candidate is on the last question of the finished test,
+    // with its review marks, as after Back: never on "Question No 3 of 2".
+    const auto onLastQuestionInReview = [&] {
+        QVERIFY(!exam.resultsShowing());
+        QVERIFY(!exam.window->hasEnded());
+        QVERIFY(exam.window->isFinished());
+        QCOMPARE(exam.window->currentQuestion(), 2);
+        QCOMPARE(exam.window->lblQuNum->text(), QStringLiteral("2"));
+        QCOMPARE(exam.circles(), QStringLiteral("..o.."));
+        QVERIFY(exam.window->imgProper[0]->isVisible());
+        QVERIFY(exam.window->imgWrong[2]->isVisible());
+        QCOMPARE(exam.window->answerStates().highestIndex(), 2);
+    };
     exam.queueChooser({ ScriptedChooser::cancelling() });
     QTest::mouseDClick(exam.window->imgMascot, Qt::LeftButton);
-    QVERIFY(!exam.resultsShowing());
-    QVERIFY(!exam.window->hasEnded());
-    QCOMPARE(exam.window->currentQuestion(), 3);
+    onLastQuestionInReview();
 
-    // No question is on display: Next only brings the results back, as often as it is pressed,
-    // and the current number stays one past the last question.
+    // Next brings the same results back; Ctrl+N and a cancel put them away again.
     exam.clickNext();
     QVERIFY(exam.resultsShowing());
     QCOMPARE(exam.window->currentQuestion(), 3);
     QCOMPARE(exam.window->picResults->plblScores->text(), score);
     exam.queueChooser({ ScriptedChooser::cancelling() });
     exam.key(Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(!exam.resultsShowing());
-    exam.key(Qt::Key_PageUp);
-    exam.key(Qt::Key_PageUp);
-    QCOMPARE(exam.window->currentQuestion(), 3);
-    QVERIFY(exam.resultsShowing());
+    onLastQuestionInReview();
 
-    // Back leads into the review of the last question as from the panel.
-    exam.queueChooser({ ScriptedChooser::cancelling() });
-    exam.key(Qt::Key_N, Qt::ControlModifier);
+    // The review goes on from there in both directions.
     exam.clickBack();
-    QCOMPARE(exam.window->currentQuestion(), 2);
-    QCOMPARE(exam.circles(), QStringLiteral("..o.."));
-    QVERIFY(exam.window->imgWrong[2]->isVisible());
+    QCOMPARE(exam.window->currentQuestion(), 1);
+    QCOMPARE(exam.circles(), QStringLiteral("o...."));
+    exam.key(Qt::Key_PageUp);
+    exam.key(Qt::Key_PageUp);
+    QVERIFY(exam.resultsShowing());
+    QCOMPARE(exam.window->currentQuestion(), 3);
     QCOMPARE(exam.window->answerStates().highestIndex(), 2);
 }
 

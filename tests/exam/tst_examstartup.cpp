@@ -6,6 +6,8 @@
 #include "twips.h"
 
 #include <QMouseEvent>
+#include <QScreen>
+#include <QToolTip>
 
 #include <QDir>
 #include <QSignalSpy>
@@ -15,6 +17,18 @@
 #include <unistd.h>
 
 using namespace Fixture;
+
+namespace {
+
+// Where a window of this size is put by centring it on the screen.
+QPoint centred(const QSize &size)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return screen.topLeft()
+        + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+}
+
+} // namespace
 
 class TestExamStartUp : public QObject
 {
@@ -31,6 +45,14 @@ private Q_SLOTS:
     void namePrompt_data();
     void namePrompt();
     void nextPromptOffersTheLastName();
+    void namePromptControls_data();
+    void namePromptControls();
+    void namePromptDraggedByItsBackground();
+    void keysReachTheWindowAtOnce();
+    void captionBarStopsBeforeItsButtons_data();
+    void captionBarStopsBeforeItsButtons();
+    void signatureAmidOtherText();
+    void recordAfterTheLastChangesNothing();
     void gapsClosedOnQuestionOne();
     void endMarkerFollowsTheHeaderCount_data();
     void endMarkerFollowsTheHeaderCount();
@@ -40,6 +62,8 @@ private Q_SLOTS:
     void exitClosesTheProgram();
     void closeRequestRunsExit();
     void helpAndMinimise();
+    void resultsPanelCaptionButtons_data();
+    void resultsPanelCaptionButtons();
     void controlPlaces_data();
     void controlPlaces();
     void labelButtonPlaces_data();
@@ -103,6 +127,8 @@ void TestExamStartUp::commandLine()
     QCOMPARE(exam.shownAnswers().size(), 3);
     QCOMPARE(exam.window->windowTitle(), QStringLiteral("Quizzano Exam"));
     QVERIFY(exam.window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(exam.window->size(), Twips::size(6945, 6030));
+    QCOMPARE(exam.window->pos(), centred(exam.window->size()));
 
     // The chooser, first shown later, starts where the program was started, and its cancel
     // no longer ends the program.
@@ -267,6 +293,8 @@ void TestExamStartUp::namePrompt()
     answerPrompt(&log, typed, PromptAnswer(how));
     QVERIFY(exam.window->startUp());
     QCOMPARE(log.answered, 1);
+    QVERIFY(log.focusInBox);
+    QCOMPARE(log.place, centred(Twips::size(2580, 1395)));
     QVERIFY(exam.caption().startsWith(QLatin1String("       Q u i z z a n o  Exam : Rivers")));
     QVERIFY2(exam.caption().endsWith(captionEnd), qPrintable(exam.caption()));
     QCOMPARE(exam.caption().size(), 31 + 6 + captionEnd.size());
@@ -290,7 +318,171 @@ void TestExamStartUp::nextPromptOffersTheLastName()
     exam.window->openAnotherHandOff();
     QCOMPARE(log.answered, 2);
     QCOMPARE(log.boxTextShown, QStringLiteral("Incognito"));
+    QVERIFY(log.focusInBox);
     QVERIFY(exam.caption().endsWith(QLatin1String("Exam : B - Incognito")));
+}
+
+void TestExamStartUp::namePromptControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("twips"); // left, top, and the size where it is given
+
+    QTest::newRow("lblEnterT") << "lblEnterT"
+                               << "Please, enter simple user name :" << QRect(120, 60, 0, 0);
+    QTest::newRow("Line1") << "Line1" << QString() << QRect(120, 360, 2350, 0);
+    QTest::newRow("lblUname") << "lblUname"
+                              << "User name :" << QRect(120, 480, 0, 0);
+    QTest::newRow("txtUserName") << "txtUserName" << QString() << QRect(1020, 480, 1455, 225);
+    QTest::newRow("lblCancel") << "lblCancel"
+                               << "Cancel" << QRect(1020, 1020, 0, 0);
+    QTest::newRow("lblAccept") << "lblAccept"
+                               << "OK" << QRect(2160, 1020, 0, 0);
+    QTest::newRow("imgCool") << "imgCool" << QString() << QRect(1680, 840, 480, 480);
+}
+
+void TestExamStartUp::namePromptControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, twips);
+    NamePrompt prompt(QStringLiteral(":/artwork/exam-background.svg"));
+    QCOMPARE(prompt.objectName(), QStringLiteral("frmEnterName"));
+    QCOMPARE(prompt.size(), Twips::size(2580, 1395));
+    const QList<QWidget *> found = prompt.findChildren<QWidget *>(name);
+    QCOMPARE(found.size(), 1);
+    const QWidget *control = found.first();
+    QCOMPARE(control->pos(), Twips::point(twips.left(), twips.top()));
+    if (twips.width() > 0)
+        QCOMPARE(control->width(), Twips::toPixels(twips.width()));
+    if (twips.height() > 0)
+        QCOMPARE(control->height(), Twips::toPixels(twips.height()));
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        QCOMPARE(label->text(), text);
+}
+
+void TestExamStartUp::namePromptDraggedByItsBackground()
+{
+    NamePrompt prompt(QStringLiteral(":/artwork/exam-background.svg"));
+    prompt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+    const auto drag = [&](QWidget *handle) {
+        const QPoint before = prompt.pos();
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        QMouseEvent move(QEvent::MouseMove, QPointF(24, 14), handle->mapToGlobal(QPointF(24, 14)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(24, 14));
+        return prompt.pos() - before;
+    };
+    // An empty spot between the separator and the name box shows the window's background,
+    // which is the exam window's picture.
+    auto *background = qobject_cast<SvgImage *>(prompt.childAt(Twips::point(600, 400)));
+    QVERIFY(background);
+    QCOMPARE(background->picture(), QStringLiteral(":/artwork/exam-background.svg"));
+    QCOMPARE(drag(background), QPoint(20, 10));
+    QCOMPARE(drag(prompt.txtUserName), QPoint(0, 0));
+}
+
+void TestExamStartUp::keysReachTheWindowAtOnce()
+{
+    const QString first = writeTest(path("a.tst"), QStringLiteral("A"), simpleQuestions(1));
+    const QString second = writeTest(path("b.tst"), QStringLiteral("B"), simpleQuestions(1));
+    Exam exam;
+    QVERIFY(exam.start(path("program"), first));
+    // Sent where the keyboard goes (no widget named): no click into the window is needed.
+    QTRY_COMPARE(QApplication::activeWindow(), exam.window.get());
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_A);
+    QCOMPARE(exam.circles(), QStringLiteral("o...."));
+
+    exam.queueChooser({ ScriptedChooser::accepting(second) });
+    PromptLog log;
+    answerPrompt(&log);
+    exam.key(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(log.answered, 1);
+    QTRY_COMPARE(QApplication::activeWindow(), exam.window.get());
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_B);
+    QCOMPARE(exam.circles(), QStringLiteral(".o..."));
+}
+
+void TestExamStartUp::captionBarStopsBeforeItsButtons_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("cut"); // 0 never, 1 always, -1 as the font has it
+
+    QTest::newRow("short title") << "Rivers"
+                                 << "Ann" << 0;
+    QTest::newRow("long title") << "World Geography \u2013 Countries, Rivers and Mountains"
+                                << "Ann Lee" << -1;
+    QTest::newRow("title filling its field")
+        << QString(150, QLatin1Char('W')) << "Maximilian Alex" << 1;
+}
+
+void TestExamStartUp::captionBarStopsBeforeItsButtons()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QFETCH(int, cut);
+
+    const QString testPath = writeTest(path("t.tst"), title, simpleQuestions(1));
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath, name));
+    ElidedLabel *bar = exam.window->lblCapBar;
+    const QString caption
+        = QStringLiteral("       Q u i z z a n o  Exam : ") + title + QStringLiteral(" - ") + name;
+    // The label keeps the whole caption; only what is drawn is cut.
+    QCOMPARE(bar->text(), caption);
+    const QString shown = bar->shownText();
+    const int textRight
+        = bar->x() + bar->contentsRect().left() + bar->fontMetrics().horizontalAdvance(shown);
+    QVERIFY2(textRight < Twips::toPixels(5790), qPrintable(shown));
+    if (cut >= 0)
+        QCOMPARE(bar->isElided(), cut == 1);
+    if (bar->isElided()) {
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(caption.startsWith(shown.chopped(1)));
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(bar, &help);
+        QTRY_COMPARE(QToolTip::text(), caption.trimmed());
+        QToolTip::hideText();
+    } else {
+        QCOMPARE(shown, caption);
+    }
+}
+
+void TestExamStartUp::signatureAmidOtherText()
+{
+    QByteArray bytes = headerBytes(1, 10, "Amid", "xx Orbel&Tavin QuizCraft yy", 40);
+    bytes += question(1, QStringLiteral("Only"), { Answer({ "a", 10 }) }).toBytes();
+    const QString testPath = path("amid.tst");
+    writeBytes(testPath, bytes);
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    QVERIFY(exam.messages.messages().isEmpty());
+    QCOMPARE(exam.chooserShows(), 0);
+    QVERIFY(exam.caption().contains(QLatin1String("Exam : Amid - Ann")));
+}
+
+void TestExamStartUp::recordAfterTheLastChangesNothing()
+{
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(2));
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    ExamWindow &w = *exam.window;
+    exam.clickLetter(1);
+    const QString question = w.lblQuestion->text();
+    const QStringList answers = exam.shownAnswers();
+    QCOMPARE(w.ShowQuestion(4), 100);
+    QCOMPARE(w.ShowQuestion(40), 100);
+    QCOMPARE(w.currentQuestion(), 1);
+    QCOMPARE(w.lblQuNum->text(), QStringLiteral("1"));
+    QCOMPARE(w.lblQuestion->text(), question);
+    QCOMPARE(exam.shownAnswers(), answers);
+    QCOMPARE(exam.circles(), QStringLiteral(".o..."));
+    QVERIFY(!w.lblEndR->isVisible());
+    QCOMPARE(w.answerStates().highestIndex(), 1);
+    QVERIFY(exam.messages.messages().isEmpty());
 }
 
 void TestExamStartUp::gapsClosedOnQuestionOne()
@@ -453,6 +645,44 @@ void TestExamStartUp::helpAndMinimise()
     QTest::mouseClick(exam.window->lblCMin, Qt::LeftButton);
     QTRY_VERIFY(exam.window->windowState() & Qt::WindowMinimized);
     QVERIFY(!exam.window->hasEnded());
+}
+
+void TestExamStartUp::resultsPanelCaptionButtons_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("effect"); // "exit", "minimise" or "nothing"
+
+    QTest::newRow("lblPCClose") << "lblPCClose"
+                                << "exit";
+    QTest::newRow("lblPCMinF") << "lblPCMinF"
+                               << "minimise";
+    QTest::newRow("lblPCHlp") << "lblPCHlp"
+                              << "nothing";
+}
+
+void TestExamStartUp::resultsPanelCaptionButtons()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, effect);
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(1));
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    exam.clickNext();
+    QVERIFY(exam.resultsShowing());
+    QSignalSpy ended(exam.window.get(), &ExamWindow::ended);
+    auto *button = exam.window->picResults->findChild<QLabel *>(area);
+    QVERIFY(button);
+    // The help picture has no pressed look either.
+    const QPoint helpPicture = exam.window->picResults->pImgHlp->pos();
+    QTest::mousePress(button, Qt::LeftButton);
+    QCOMPARE(exam.window->picResults->pImgHlp->pos(), helpPicture);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(ended.size(), effect == QLatin1String("exit") ? 1 : 0);
+    if (effect == QLatin1String("minimise"))
+        QTRY_VERIFY(exam.window->windowState() & Qt::WindowMinimized);
+    else
+        QVERIFY(!(exam.window->windowState() & Qt::WindowMinimized));
+    QVERIFY(exam.help.topics().isEmpty());
 }
 
 void TestExamStartUp::controlPlaces_data()

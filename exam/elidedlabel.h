@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line label that draws as much of its text as fits and ends it with "…" when the rest
+// does not, so that a long test title never runs under the caption buttons or off the results
+// page. text() stays the whole text; a tooltip shows it, without its leading blanks, when it
+// is cut.
+class ElidedLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ElidedLabel(QWidget *parent = nullptr);
+
+    // The text as drawn: cut to the width of the contents rectangle.
+    QString shownText() const;
+    bool isElided() const { return shownText() != text(); }
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
