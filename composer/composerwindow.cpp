@@ -5,6 +5,7 @@
 #include "finalreport.h"
 #include "helpservice.h"
 #include "labelbutton.h"
+#include "labels.h"
 #include "linebox.h"
 #include "ovalshape.h"
 #include "passwordprompt.h"
@@ -95,15 +96,6 @@ private:
     std::function<bool(QKeyEvent *)> m_handler;
 };
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text,
-                  Qt::Alignment align = Qt::AlignLeft)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(align | Qt::AlignVCenter);
-    return label;
-}
-
 SvgImage *makeImage(QWidget *parent, const char *name, const QString &picture, int widthTwips,
                     int heightTwips, const QString &accessibleName = QString())
 {
@@ -116,6 +108,8 @@ SvgImage *makeImage(QWidget *parent, const char *name, const QString &picture, i
 }
 
 } // namespace
+
+using Labels::makeLabel;
 
 ComposerWindow::ComposerWindow(const Services &services, TestFileChooser *chooser,
                                const QString &programFolder, const QString &commandLine,

@@ -3,29 +3,38 @@
 #include "testfiledialog.h"
 
 namespace {
+
 const QString Background = QStringLiteral(":/artwork/composer-background.svg");
+
+enum class Mode { Open, SaveAs };
+
+// A dialog for one use, prepared as the composer's callers prepare it before the show.
+void showDialog(const Services &services, QWidget *parent, Mode mode,
+                const TestFileChooser::PathHandler &handler)
+{
+    const bool open = mode == Mode::Open;
+    TestFileDialog dialog(TestFileDialog::Flavour::Composer, services, Background, parent);
+    dialog.setObjectName(QStringLiteral("frmDialog"));
+    dialog.setCaption(open ? QStringLiteral("Open") : QStringLiteral("Save As"));
+    dialog.setFileNameEnabled(!open);
+    dialog.setHelpTopic(open ? 4 : 5);
+    if (open)
+        dialog.setOpenHandler(handler);
+    else
+        dialog.setSaveAsHandler(handler);
+    dialog.exec();
 }
+
+} // namespace
 
 DialogTestFileChooser::DialogTestFileChooser(const Services &services) : m_services(services) { }
 
 void DialogTestFileChooser::chooseToOpen(QWidget *parent, const PathHandler &open)
 {
-    TestFileDialog dialog(TestFileDialog::Flavour::Composer, m_services, Background, parent);
-    dialog.setObjectName(QStringLiteral("frmDialog"));
-    dialog.setCaption(QStringLiteral("Open"));
-    dialog.setFileNameEnabled(false);
-    dialog.setHelpTopic(4);
-    dialog.setOpenHandler(open);
-    dialog.exec();
+    showDialog(m_services, parent, Mode::Open, open);
 }
 
 void DialogTestFileChooser::chooseToSaveAs(QWidget *parent, const PathHandler &accepted)
 {
-    TestFileDialog dialog(TestFileDialog::Flavour::Composer, m_services, Background, parent);
-    dialog.setObjectName(QStringLiteral("frmDialog"));
-    dialog.setCaption(QStringLiteral("Save As"));
-    dialog.setFileNameEnabled(true);
-    dialog.setHelpTopic(5);
-    dialog.setSaveAsHandler(accepted);
-    dialog.exec();
+    showDialog(m_services, parent, Mode::SaveAs, accepted);
 }

@@ -2,6 +2,7 @@
 
 #include "dragstate.h"
 #include "labelbutton.h"
+#include "labels.h"
 #include "linebox.h"
 #include "placement.h"
 #include "svgimage.h"
@@ -53,29 +54,10 @@ protected:
     }
 };
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(align | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel *makeCaptionButton(QWidget *parent, const char *name, const QString &text)
-{
-    QLabel *label = makeLabel(parent, name, text, Qt::AlignHCenter);
-    label->setAccessibleName(text);
-    label->setCursor(Qt::PointingHandCursor);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setStyleSheet(
-        QStringLiteral("QLabel { color: white; border: 1px solid rgba(255,255,255,170);"
-                       " border-radius: 3px; background: rgba(11,30,76,70); }"));
-    return label;
-}
-
 } // namespace
+
+using Labels::makeCaptionButton;
+using Labels::makeLabel;
 
 FinalReport::FinalReport(QWidget *window) : QWidget(window)
 {
@@ -94,8 +76,15 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
     placeTwips(imgCorner2, 90, 90, 720, 720);
     imgCorner2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    const Qt::Alignment right = Qt::AlignRight;
     const Qt::Alignment left = Qt::AlignLeft;
+    // The captions of the left column end where the boxes begin; a desktop font wider than
+    // the window was drawn for makes them smaller instead of cutting them.
+    auto caption = [this](const char *name, const QString &text, int top, int height) {
+        QLabel *label = makeLabel(this, name, text, Qt::AlignRight);
+        placeTwips(label, 150, top, 2760, height);
+        shrinkToFit(label);
+        return label;
+    };
     lblTitle = makeLabel(this, "lblTitle", QStringLiteral("Quizzano Compose - Final Report"),
                          Qt::AlignHCenter);
     QFont heading = lblTitle->font();
@@ -104,25 +93,18 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
     lblTitle->setFont(heading);
     placeTwips(lblTitle, 780, 240, 4320, 330);
 
-    lblTitleL = makeLabel(this, "lblTitleL", QStringLiteral("Test Title :"), right);
-    placeTwips(lblTitleL, 150, 780, 2760, 285);
-    shrinkToFit(lblTitleL);
+    lblTitleL = caption("lblTitleL", QStringLiteral("Test Title :"), 780, 285);
     txtQTitle = new LineBox(TestFormat::TitleBoxLength, LineBox::Echo::Plain, this);
     txtQTitle->setObjectName(QStringLiteral("txtQTitle"));
     txtQTitle->setAccessibleName(QStringLiteral("Test title"));
     placeTwips(txtQTitle, 3000, 780, 2520, 300);
 
-    lblQestions
-        = makeLabel(this, "lblQestions", QStringLiteral("Total Number of Questions :"), right);
-    placeTwips(lblQestions, 150, 1170, 2760, 255);
-    shrinkToFit(lblQestions);
+    lblQestions = caption("lblQestions", QStringLiteral("Total Number of Questions :"), 1170, 255);
     lblTotalQ = makeLabel(this, "lblTotalQ", QString(), left);
     placeTwips(lblTotalQ, 3000, 1170, 1200, 255);
 
     lblMaxPoints
-        = makeLabel(this, "lblMaxPoints", QStringLiteral("The Greatest Possible Points :"), right);
-    placeTwips(lblMaxPoints, 150, 1470, 2760, 255);
-    shrinkToFit(lblMaxPoints);
+        = caption("lblMaxPoints", QStringLiteral("The Greatest Possible Points :"), 1470, 255);
     lblTotalPoints = makeLabel(this, "lblTotalPoints", QString(), left);
     placeTwips(lblTotalPoints, 3000, 1470, 1200, 255);
 
@@ -132,12 +114,8 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
     lblProtected->setFont(bold);
     placeTwips(lblProtected, 420, 1830, 1680, 255);
 
-    lblEnter = makeLabel(this, "lblEnter", QStringLiteral("Enter Password :"), right);
-    placeTwips(lblEnter, 150, 2130, 2760, 285);
-    shrinkToFit(lblEnter);
-    lblReEnter = makeLabel(this, "lblReEnter", QStringLiteral("ReEnter Password :"), right);
-    placeTwips(lblReEnter, 150, 2490, 2760, 285);
-    shrinkToFit(lblReEnter);
+    lblEnter = caption("lblEnter", QStringLiteral("Enter Password :"), 2130, 285);
+    lblReEnter = caption("lblReEnter", QStringLiteral("ReEnter Password :"), 2490, 285);
     for (int i = 0; i < 2; ++i) {
         txtPass[i] = new LineBox(TestFormat::PasswordBoxLength, LineBox::Echo::Password, this);
         txtPass[i]->setObjectName(QStringLiteral("txtPass(%1)").arg(i));
@@ -146,18 +124,14 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
         placeTwips(txtPass[i], 3000, 2130 + 360 * i, 1500, 300);
     }
 
-    lblNotes = makeLabel(this, "lblNotes", QStringLiteral("Additional Notes :"), right);
+    lblNotes = caption("lblNotes", QStringLiteral("Additional Notes :"), 2910, 285);
     lblNotes->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    placeTwips(lblNotes, 150, 2910, 2760, 285);
-    shrinkToFit(lblNotes);
     txtNotes = new TextBox(TestFormat::QuestionWidth, this);
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
     txtNotes->setAccessibleName(QStringLiteral("Additional notes"));
     placeTwips(txtNotes, 3000, 2880, 2160, 840);
 
-    lblName = makeLabel(this, "lblName", QStringLiteral("Test File Name :"), right);
-    placeTwips(lblName, 150, 3840, 2760, 255);
-    shrinkToFit(lblName);
+    lblName = caption("lblName", QStringLiteral("Test File Name :"), 3840, 255);
     lblPathName = new PathLabel(this);
     lblPathName->setObjectName(QStringLiteral("lblPathName"));
     placeTwips(lblPathName, 3000, 3840, 2100, 255);

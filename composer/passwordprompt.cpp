@@ -3,6 +3,7 @@
 #include "dragstate.h"
 #include "helpservice.h"
 #include "labelbutton.h"
+#include "labels.h"
 #include "linebox.h"
 #include "messageboxservice.h"
 #include "placement.h"
@@ -17,22 +18,6 @@
 namespace {
 
 constexpr int DesignedTop = 660;
-
-QLabel *makeCaptionButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignCenter);
-    label->setAccessibleName(text);
-    label->setCursor(Qt::PointingHandCursor);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setStyleSheet(
-        QStringLiteral("QLabel { color: white; border: 1px solid rgba(255,255,255,170);"
-                       " border-radius: 3px; background: rgba(11,30,76,70); }"));
-    return label;
-}
 
 // The thin frame a frameless window still has.
 class Border : public QFrame
@@ -102,11 +87,11 @@ PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgrou
     placeTwips(imgCool, 120, 1050, 480, 480);
     imgCool->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    lblAccept = makeCaptionButton(this, "lblAccept", QStringLiteral("OK"));
+    lblAccept = Labels::makeCaptionButton(this, "lblAccept", QStringLiteral("OK"));
     lblAccept->resize(Twips::size(330, 285));
     shrinkToFit(lblAccept);
     auto *accept = new LabelButton(lblAccept, QPoint(2310, 1230), QPoint(2340, 1200));
-    lblCancel = makeCaptionButton(this, "lblCancel", QStringLiteral("Cancel"));
+    lblCancel = Labels::makeCaptionButton(this, "lblCancel", QStringLiteral("Cancel"));
     lblCancel->resize(Twips::size(630, 285));
     shrinkToFit(lblCancel);
     auto *cancel = new LabelButton(lblCancel, QPoint(1170, 1230), QPoint(1200, 1200));
