@@ -3,6 +3,7 @@
 #include "captionbuttons.h"
 #include "dragstate.h"
 #include "elidedlabel.h"
+#include "examlook.h"
 #include "examtexts.h"
 #include "handoffcommands.h"
 #include "helpservice.h"
@@ -91,14 +92,7 @@ ExamWindow::ExamWindow(const Services &services, const StartUpArguments &argumen
     setObjectName(QStringLiteral("frmTakeTest"));
     WindowChrome::makeFrameless(this, tr("Quizzano Exam"), WindowWidth, WindowHeight);
     setWindowIcon(QIcon(artwork("exam-icon")));
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setStyleHint(QFont::SansSerif);
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0x85, 0xA8, 0xA9));
-    setPalette(colours);
+    ExamLook::dressWindow(this, QColor(0x85, 0xA8, 0xA9));
     m_background = WindowChrome::addBackgroundPicture(this, artwork("exam-background"));
     // The controls are made once the name prompt has been answered: the prompt is the first
     // thing a candidate sees, and it comes up sooner without them.

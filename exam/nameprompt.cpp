@@ -1,6 +1,7 @@
 #include "nameprompt.h"
 
 #include "dragstate.h"
+#include "examlook.h"
 #include "labelbutton.h"
 #include "ruleline.h"
 #include "svgimage.h"
@@ -33,13 +34,8 @@ NamePrompt::NamePrompt(const QString &backgroundPicture, QWidget *parent) : QDia
     WindowChrome::makeFrameless(this, tr("Quizzano Exam"), PromptWidth, PromptHeight);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setStyleHint(QFont::SansSerif);
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
-    setAutoFillBackground(true);
+    ExamLook::dressWindow(this, QColor(0x70, 0x99, 0x9A));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0x70, 0x99, 0x9A));
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
 

@@ -20,6 +20,21 @@ using namespace Fixture;
 
 namespace {
 
+// Presses the left button on a spot of handle, moves the pointer by distance with the button
+// held and releases it there; returns how far the window moved.
+QPoint dragBy(QWidget *window, QWidget *handle, const QPoint &distance)
+{
+    const QPoint before = window->pos();
+    const QPoint from(4, 4);
+    const QPointF to = from + distance;
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    return window->pos() - before;
+}
+
 // Where a window of this size is put by centring it on the screen.
 QPoint centred(const QSize &size)
 {
@@ -366,15 +381,7 @@ void TestExamStartUp::namePromptDraggedByItsBackground()
     NamePrompt prompt(QStringLiteral(":/artwork/exam-background.svg"));
     prompt.show();
     QVERIFY(QTest::qWaitForWindowExposed(&prompt));
-    const auto drag = [&](QWidget *handle) {
-        const QPoint before = prompt.pos();
-        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-        QMouseEvent move(QEvent::MouseMove, QPointF(24, 14), handle->mapToGlobal(QPointF(24, 14)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(handle, &move);
-        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(24, 14));
-        return prompt.pos() - before;
-    };
+    const auto drag = [&](QWidget *handle) { return dragBy(&prompt, handle, QPoint(20, 10)); };
     // An empty spot between the separator and the name box shows the window's background,
     // which is the exam window's picture.
     auto *background = qobject_cast<SvgImage *>(prompt.childAt(Twips::point(600, 400)));
@@ -806,15 +813,7 @@ void TestExamStartUp::dragHandles()
     Exam exam;
     QVERIFY(exam.start(path("program"), testPath));
     ExamWindow &w = *exam.window;
-    const auto drag = [&](QWidget *handle) {
-        const QPoint before = w.pos();
-        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(40, 25), handle->mapToGlobal(QPointF(40, 25)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(handle, &move);
-        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
-        return w.pos() - before;
-    };
+    const auto drag = [&](QWidget *handle) { return dragBy(&w, handle, QPoint(30, 20)); };
     QCOMPARE(drag(w.lblCapBar), QPoint(30, 20));
     // Not by the question or an answer.
     QCOMPARE(drag(w.lblQuestion), QPoint(0, 0));
