@@ -265,6 +265,8 @@ private Q_SLOTS:
     void everyAcceptedPasswordOpensAgain();
     void commandLine_data();
     void commandLine();
+    void saveWritesTheFileWhole_data();
+    void saveWritesTheFileWhole();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void testTooBigForAFileIsRefused();
@@ -1010,6 +1012,62 @@ void TestComposerFiles::commandLine()
         QCOMPARE(f.window->lblTotalQu->text(), QStringLiteral("1"));
         QVERIFY(fileName.isEmpty() ? !QFile::exists(target) : true);
     }
+}
+
+void TestComposerFiles::saveWritesTheFileWhole_data()
+{
+    QTest::addColumn<QString>("before"); // what stands at the path when the test is written
+    QTest::addColumn<bool>("throughReport"); // through the final report, else Save after Open
+
+    QTest::newRow("Save As over a longer file") << "longer" << true;
+    QTest::newRow("Save As over a file that is no test") << "other" << true;
+    QTest::newRow("Save after a question was deleted") << "opened" << false;
+    QTest::newRow("Save after the opened file was deleted") << "deleted" << false;
+}
+
+// Whatever stood at the path, the file holds exactly the header and the test's questions.
+void TestComposerFiles::saveWritesTheFileWhole()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, throughReport);
+
+    const QString file = path("whole.tst");
+    ComposerFixture f(m_dir->path());
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    if (before == QLatin1String("longer"))
+        writeTest(m_dir->path(), "whole.tst", "pw", 10);
+    else if (before == QLatin1String("other"))
+        QVERIFY(writeBytes(file, QByteArray(5 * 1170 + 7, 'z')));
+    if (throughReport) {
+        QTest::keyClicks(w->txtQuest, QStringLiteral("one"));
+        w->next();
+        QTest::keyClicks(w->txtQuest, QStringLiteral("two"));
+        saveAs(f, file);
+    } else {
+        writeTest(m_dir->path(), "whole.tst", "pw", 3);
+        QVERIFY(openWithPassword(w, file, { "pw" }).shown);
+        if (before == QLatin1String("deleted")) {
+            QVERIFY(QFile::remove(file));
+            QTest::keyClicks(w->txtQuest, QStringLiteral(" changed"));
+            w->next();
+        } else {
+            f.messages.queueAnswer(Button::Yes);
+            QTest::mouseClick(w->imgDel, Qt::LeftButton);
+        }
+        QTest::keyClick(w->txtQuest, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w->lblStatus->text(), QStringLiteral("File saved successfully."));
+    }
+    QVERIFY(!w->isChanged());
+    const int count = before == QLatin1String("deleted") ? 3 : 2;
+    QCOMPARE(readAll(file).size(), (count + 1) * 1170);
+    TestFileContents contents;
+    QString error;
+    QVERIFY2(ReadTestFile(file, &contents, &error), qPrintable(error));
+    QCOMPARE(int(contents.header.number), count);
+    QCOMPARE(contents.questions.size(), count);
+    for (int q = 0; q < count; ++q)
+        QCOMPARE(int(contents.questions[q].number), q + 1);
 }
 
 void TestComposerFiles::failedSaveKeepsTheOldFile_data()
