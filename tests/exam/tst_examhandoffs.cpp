@@ -20,6 +20,7 @@ private Q_SLOTS:
     void editHandOffThatCannotStart();
     void openAnotherTest();
     void openAnotherFromResultsAndCancel();
+    void anotherTestThatCannotBeTaken();
     void registrarStartedOnceAndDeletedAtExit();
     void registrarAbsent();
     void registrarThatCannotStartIsKept();
@@ -184,6 +185,35 @@ void TestExamHandOffs::openAnotherFromResultsAndCancel()
     QVERIFY(exam.resultsShowing());
     QCOMPARE(exam.window->currentQuestion(), 3);
     QCOMPARE(exam.window->answerStates().highestIndex(), 2);
+}
+
+void TestExamHandOffs::anotherTestThatCannotBeTaken()
+{
+    const QString first = writeTest(path("first.tst"), QStringLiteral("First"), simpleQuestions(3));
+    const QString bad = path("bad.tst");
+    writeBytes(bad, headerBytes(300, 10, "Too many"));
+    Exam exam;
+    QVERIFY(exam.start(programFolder(), first, QStringLiteral("Ann")));
+    exam.clickLetter(0);
+    exam.clickNext();
+
+    // The refusal is told, and the test being taken goes on as it was: nothing is asked,
+    // closed or forgotten.
+    exam.queueChooser({ ScriptedChooser::accepting(bad) });
+    PromptLog log;
+    answerPrompt(&log);
+    exam.key(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(exam.messages.messages().size(), 1);
+    QVERIFY(exam.messages.last().text.startsWith(bad + QStringLiteral(" cannot be taken")));
+    QCOMPARE(log.answered, 0);
+    QCOMPARE(exam.caption(), QStringLiteral("       Q u i z z a n o  Exam : First - Ann"));
+    QCOMPARE(exam.window->examTestPath(), QLatin1Char('"') + first + QLatin1Char('"'));
+    QCOMPARE(exam.window->currentQuestion(), 2);
+    exam.clickNext();
+    QCOMPARE(exam.window->lblQuestion->text().trimmed(), QStringLiteral("Question 3?"));
+    exam.clickBack();
+    exam.clickBack();
+    QCOMPARE(exam.circles(), QStringLiteral("o...."));
 }
 
 void TestExamHandOffs::registrarStartedOnceAndDeletedAtExit()
