@@ -98,6 +98,8 @@ private Q_SLOTS:
     void closeRequestAsksFirst();
     void rightPressOnSaveOpensMenuInPlace();
     void menuItems();
+    void menuAccessLetters_data();
+    void menuAccessLetters();
     void hints_data();
     void hints();
     void hintColours();
@@ -516,6 +518,7 @@ void TestComposerWindow::keysThatDoNothing_data()
     QTest::newRow("Ctrl+Shift+S") << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::ShiftModifier);
     QTest::newRow("Ctrl+Alt+N") << int(Qt::Key_N) << int(Qt::ControlModifier | Qt::AltModifier);
     QTest::newRow("Shift+F4") << int(Qt::Key_F4) << int(Qt::ShiftModifier);
+    QTest::newRow("Alt+Shift+F4") << int(Qt::Key_F4) << int(Qt::AltModifier | Qt::ShiftModifier);
     QTest::newRow("Ctrl+Shift+A") << int(Qt::Key_A) << int(Qt::ControlModifier | Qt::ShiftModifier);
     QTest::newRow("Alt+T") << int(Qt::Key_T) << int(Qt::AltModifier);
 }
@@ -664,6 +667,37 @@ void TestComposerWindow::rightPressOnSaveOpensMenuInPlace()
     QCOMPARE(w->imgSave->pos(), twips(5250, 1170));
     QTest::mouseRelease(w->imgSave, Qt::LeftButton);
     QCOMPARE(w->imgSave->pos(), rest);
+}
+
+void TestComposerWindow::menuAccessLetters_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("S: Save is unavailable") << int(Qt::Key_S) << QStringList() << "Ready ...";
+    QTest::newRow("A: Save As") << int(Qt::Key_A) << QStringList{ "saveas" } << "Ready ...";
+    QTest::newRow("O: Open") << int(Qt::Key_O) << QStringList{ "open" } << "Ready ...";
+    QTest::newRow("T: Try Out") << int(Qt::Key_T) << QStringList() << "Noting to Preview";
+}
+
+void TestComposerWindow::menuAccessLetters()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QString, status);
+
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::mousePress(w->imgSave, Qt::RightButton);
+    QTRY_VERIFY(w->mnuMain->isVisible());
+    QTest::mouseRelease(w->imgSave, Qt::RightButton);
+    QTest::keyClick(w->mnuMain, Qt::Key(key));
+    QCOMPARE(f.chooser.calls, dialogs);
+    QCOMPARE(w->lblStatus->text(), status);
+    QVERIFY(f.messages.messages().isEmpty());
+    w->mnuMain->close();
 }
 
 void TestComposerWindow::menuItems()
