@@ -1012,6 +1012,9 @@ void TestComposerFiles::commandLine()
         QCOMPARE(f.window->lblTotalQu->text(), QStringLiteral("1"));
         QVERIFY(fileName.isEmpty() ? !QFile::exists(target) : true);
     }
+    // The window first shows with the author on the question.
+    QVERIFY(f.show());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.window->txtQuest));
 }
 
 void TestComposerFiles::saveWritesTheFileWhole_data()
