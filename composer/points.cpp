@@ -2,8 +2,11 @@
 
 #include "testrecord.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <system_error>
 
 namespace Points {
 
@@ -32,19 +35,22 @@ Scan scanNumber(const QString &text, qsizetype at)
         negative = text.at(i) == QLatin1Char('-');
         ++i;
     }
-    double mantissa = 0;
+    // The number is copied out in the plain form the conversion below reads: digits, a point
+    // and an exponent, nothing else.
+    std::string number;
     int digits = 0;
-    int fractionDigits = 0;
+    int wholeDigits = 0; // significant digits before the point
     bool point = false;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (isDigit(c)) {
-            mantissa = mantissa * 10 + (c.unicode() - '0');
             ++digits;
-            if (point)
-                ++fractionDigits;
+            if (!point && (wholeDigits > 0 || c != QLatin1Char('0')))
+                ++wholeDigits;
+            number += char(c.unicode());
         } else if (c == QLatin1Char('.') && !point) {
             point = true;
+            number += '.';
         } else {
             break;
         }
@@ -52,7 +58,7 @@ Scan scanNumber(const QString &text, qsizetype at)
     if (digits == 0)
         return scan;
     qsizetype end = i;
-    int exponent = 0;
+    long long exponent = 0;
     if (i < text.size() && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
         qsizetype j = i + 1;
         bool negativeExponent = false;
@@ -61,27 +67,31 @@ Scan scanNumber(const QString &text, qsizetype at)
             ++j;
         }
         int exponentDigits = 0;
-        long long e = 0;
         for (; j < text.size() && isDigit(text.at(j)); ++j) {
             ++exponentDigits;
-            if (e < 100000)
-                e = e * 10 + (text.at(j).unicode() - '0');
+            if (exponent < 1000000)
+                exponent = exponent * 10 + (text.at(j).unicode() - '0');
         }
         if (exponentDigits > 0) {
             end = j;
-            exponent = int(negativeExponent ? -e : e);
+            if (negativeExponent)
+                exponent = -exponent;
         }
     }
-    // Dividing by an exact power of ten keeps 2.5 and 3.5 exact, so that halves round as
-    // they should.
-    const int scale = exponent - fractionDigits;
-    double value = mantissa;
-    if (mantissa == 0)
-        value = 0; // a huge exponent must not turn zero into a NaN
-    else if (scale > 0)
-        value *= std::pow(10.0, scale);
-    else if (scale < 0)
-        value /= std::pow(10.0, -scale);
+    number += 'e';
+    number += std::to_string(exponent);
+
+    // The nearest double to the decimal number, however many digits it has, so that a half
+    // is exactly a half and a long number does not overflow on the way.
+    double value = 0;
+    const auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    Q_UNUSED(last);
+    if (error == std::errc::result_out_of_range) {
+        // Too large for a double reads as infinitely large, too small as 0.
+        value = wholeDigits + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (error != std::errc()) {
+        value = 0;
+    }
     scan.end = end;
     scan.value = negative ? -value : value;
     return scan;

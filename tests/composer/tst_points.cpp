@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using Points::EditAction;
 
 class TestPoints : public QObject
@@ -40,6 +42,14 @@ void TestPoints::valueAndNumeric_data()
     QTest::newRow("letters only") << "abc" << 0.0 << false;
     QTest::newRow("blank inside") << "1 2" << 1.0 << false;
     QTest::newRow("zero with a huge exponent") << "0e99999" << 0.0 << true;
+    // More digits than a double holds: the value is still the nearest one.
+    QTest::newRow("a fraction of 309 digits")
+        << QStringLiteral("1.") + QString(309, QLatin1Char('3')) << 4.0 / 3.0 << true;
+    QTest::newRow("310 digits brought back by the exponent")
+        << QStringLiteral("1") + QString(309, QLatin1Char('0')) + QStringLiteral("e-309") << 1.0
+        << true;
+    QTest::newRow("beyond a double") << "1e400" << std::numeric_limits<double>::infinity() << true;
+    QTest::newRow("below a double") << "-1e-400" << 0.0 << true;
 }
 
 void TestPoints::valueAndNumeric()
@@ -67,6 +77,11 @@ void TestPoints::roundedPoints_data()
     QTest::newRow("cleared page") << "000" << 0;
     QTest::newRow("exponent") << "1e2" << 100;
     QTest::newRow("beyond 16 bits is held at the limit") << "99999" << 32767;
+    QTest::newRow("beyond a double is held at the limit") << "1e400" << 32767;
+    QTest::newRow("a fraction of 309 digits")
+        << QStringLiteral("1.") + QString(309, QLatin1Char('3')) << 1;
+    QTest::newRow("a half written with many digits")
+        << QStringLiteral("25") + QString(320, QLatin1Char('0')) + QStringLiteral("e-321") << 2;
 }
 
 void TestPoints::roundedPoints()

@@ -31,10 +31,10 @@ void TestFuzzFindings::pointsValueOfLongNumbers_data()
         QStringLiteral(QUIZZANO_FUZZ_FINDINGS "/fuzz_points/long-fraction-reads-as-nan.txt"));
     QVERIFY(found.open(QIODevice::ReadOnly));
     QTest::newRow("1. and 309 threes (fuzz_points)")
-        << QString::fromLatin1(found.readAll()) << 4.0 / 3.0 << 1 << false;
+        << QString::fromLatin1(found.readAll()) << 4.0 / 3.0 << 1 << true;
     QTest::newRow("310 digits and an exponent of -309")
         << QStringLiteral("1") + QString(309, QLatin1Char('0')) + QStringLiteral("e-309") << 1.0
-        << 1 << false;
+        << 1 << true;
     QTest::newRow("a long fraction of few digits")
         << QStringLiteral("1.") + QString(300, QLatin1Char('3')) << 4.0 / 3.0 << 1 << true;
 }
