@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -35,6 +37,13 @@ public:
     QString openPath;
     QString saveAsPath;
 };
+
+// Drives the points editor of row like an author: a click on its label, then the keys.
+inline void typePoints(ComposerWindow *w, int row, const QString &points)
+{
+    QTest::mouseClick(w->lblPoints[row], Qt::LeftButton);
+    QTest::keyClicks(w->txtEdit[row], points);
+}
 
 // A composer window with recording services.
 struct ComposerFixture

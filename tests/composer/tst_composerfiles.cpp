@@ -114,13 +114,6 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
-// Drives the points editor of row like an author: a click on its label, then the keys.
-void typePoints(ComposerWindow *w, int row, const QString &points)
-{
-    QTest::mouseClick(w->lblPoints[row], Qt::LeftButton);
-    QTest::keyClicks(w->txtEdit[row], points);
-}
-
 void typeQuestion(ComposerWindow *w, const QString &question,
                   const QVector<QPair<QString, QString>> &answers)
 {
@@ -243,6 +236,8 @@ private Q_SLOTS:
     void init();
     void authorsPathWritesTheExactBytes();
     void saveAfterOpenWritesToTheOpenedFile();
+    void reportTotals_data();
+    void reportTotals();
     void reportChecks_data();
     void reportChecks();
     void reportCancelMakesSaveUnavailable();
@@ -417,6 +412,52 @@ void TestComposerFiles::saveAfterOpenWritesToTheOpenedFile()
     QCOMPARE(contents.questions.size(), 3);
     QCOMPARE(trimBlanks(contents.questions[0].slots[4].textValue()), QStringLiteral("added"));
     QCOMPARE(readAll(file).size(), 4 * 1170);
+}
+
+void TestComposerFiles::reportTotals_data()
+{
+    // Per question: the points typed for answers a, b, c (an empty entry leaves the answer
+    // empty).
+    QTest::addColumn<QList<QStringList>>("questions");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("10, 0 and -5, then 20 and 30")
+        << QList<QStringList>{ { "10", "0", "-5" }, { "20", "30" } } << "2"
+        << "60";
+    QTest::newRow("nothing above 0") << QList<QStringList>{ { "0", "-5" }, { "-99" } } << "2"
+                                     << "0";
+    QTest::newRow("points of an empty answer do not count")
+        << QList<QStringList>{ { "", "15" } } << "1"
+        << "15";
+}
+
+// The report shows the number of questions and the sum of the positive points of all of them.
+void TestComposerFiles::reportTotals()
+{
+    QFETCH(QList<QStringList>, questions);
+    QFETCH(QString, count);
+    QFETCH(QString, total);
+
+    ComposerFixture f(m_dir->path());
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    for (int q = 0; q < questions.size(); ++q) {
+        if (q > 0)
+            QTest::mouseClick(w->imgNext, Qt::LeftButton);
+        QTest::keyClicks(w->txtQuest, QStringLiteral("Question"));
+        for (int i = 0; i < questions[q].size(); ++i) {
+            // "" in the first column: an answer left empty that still gets points.
+            if (!(i == 0 && questions[q][i].isEmpty()))
+                QTest::keyClicks(w->txtAnswer[i], QStringLiteral("answer"));
+            typePoints(w, i, questions[q][i].isEmpty() ? QStringLiteral("50") : questions[q][i]);
+        }
+    }
+    f.chooser.saveAsPath = path("totals.tst");
+    QTest::mouseClick(w->imgSave, Qt::LeftButton);
+    QVERIFY(w->picReport->isVisible());
+    QCOMPARE(w->picReport->lblTotalQ->text(), count);
+    QCOMPARE(w->picReport->lblTotalPoints->text(), total);
 }
 
 void TestComposerFiles::reportChecks_data()

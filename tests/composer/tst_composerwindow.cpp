@@ -87,6 +87,7 @@ private Q_SLOTS:
     void pointsEditorEmptiedShowsZeroOnClosing();
     void tabFromAnswerOpensItsPointsEditor();
     void nextWithEmptyPointsEditorStoresZero();
+    void backOnQuestionOneOnlyClosesTheEditor();
     void keysThatDoNothing_data();
     void keysThatDoNothing();
     void saveImageClickRunsSaveAsWhileSaveIsUnavailable();
@@ -135,8 +136,11 @@ void TestComposerWindow::startUpPage()
     }
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtQuest));
 
-    // Start-up without a command line centres the window and opens nothing.
+    // Start-up without a command line centres the window, opens nothing and still makes the
+    // program folder the working folder.
+    QDir::setCurrent(QDir::rootPath());
     w->startUp();
+    QCOMPARE(QDir::currentPath(), QDir(QDir::tempPath()).canonicalPath());
     const QRect screen = w->screen()->geometry();
     QCOMPARE(w->pos(),
              QPoint(screen.left() + (screen.width() - w->width()) / 2,
@@ -486,6 +490,23 @@ void TestComposerWindow::tabFromAnswerOpensItsPointsEditor()
     QCOMPARE(w->openPointsEditor(), -1);
     QCOMPARE(w->txtEdit[0]->y(), Twips::toPixels(-500));
     QCOMPARE(w->lblPoints[0]->text(), QStringLiteral("10"));
+}
+
+void TestComposerWindow::backOnQuestionOneOnlyClosesTheEditor()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtAnswer[0], QStringLiteral("yes"));
+    typePoints(w, 0, QStringLiteral("7"));
+    QTest::mouseClick(w->imgBack, Qt::LeftButton);
+    QCOMPARE(w->openPointsEditor(), -1);
+    QCOMPARE(w->txtEdit[0]->y(), Twips::toPixels(-500));
+    QCOMPARE(w->lblPoints[0]->text(), QStringLiteral("7"));
+    QCOMPARE(w->lblQuestNum->text(), QStringLiteral("1."));
+    // Nothing was committed: the question's element is still fresh.
+    QVERIFY(w->editor().table().at(0).slots[0] == AnswerSlot());
+    QCOMPARE(w->txtAnswer[0]->text(), QStringLiteral("yes"));
 }
 
 void TestComposerWindow::nextWithEmptyPointsEditorStoresZero()
