@@ -1117,14 +1117,17 @@ void TestComposerFiles::saveWritesTheFileWhole()
 void TestComposerFiles::failedSaveKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("disk full (file size limit)") << "full";
-    QTest::newRow("folder made read-only") << "read-only";
-    QTest::newRow("path in a missing folder") << "missing";
+    QTest::addColumn<bool>("byExit"); // Exit answered Yes instead of Ctrl+S
+    QTest::newRow("disk full (file size limit)") << "full" << false;
+    QTest::newRow("folder made read-only") << "read-only" << false;
+    QTest::newRow("path in a missing folder") << "missing" << false;
+    QTest::newRow("folder made read-only, Exit answered Yes") << "read-only" << true;
 }
 
 void TestComposerFiles::failedSaveKeepsTheOldFile()
 {
     QFETCH(QString, failure);
+    QFETCH(bool, byExit);
     const QString folder = path("tests");
     QVERIFY(QDir().mkpath(folder));
     QString file = folder + QStringLiteral("/kept.tst");
@@ -1171,7 +1174,10 @@ void TestComposerFiles::failedSaveKeepsTheOldFile()
         fillReport(w, "T", "p", "p", QString());
         QTest::mouseClick(w->picReport->lblOKKO, Qt::LeftButton);
     } else {
-        QTest::keyClick(w->txtQuest, Qt::Key_S, Qt::ControlModifier);
+        if (byExit)
+            f.messages.queueAnswer(Button::Yes);
+        QTest::keyClick(w->txtQuest, byExit ? Qt::Key_F4 : Qt::Key_S,
+                        byExit ? Qt::AltModifier : Qt::ControlModifier);
     }
 
     if (failure == QLatin1String("full")) {
@@ -1181,7 +1187,8 @@ void TestComposerFiles::failedSaveKeepsTheOldFile()
     noOverride.reset();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QCOMPARE(f.messages.messages().size(), 1);
+    QCOMPARE(f.messages.messages().size(), byExit ? 2 : 1);
+    QVERIFY(w->isVisible()); // nothing closes before its save has been written
     const auto message = f.messages.last();
     QCOMPARE(message.icon, Icon::Error);
     QVERIFY2(message.text.contains(file), qPrintable(message.text));
