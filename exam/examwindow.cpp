@@ -398,7 +398,7 @@ bool ExamWindow::beginExam(const QString &path, Entry entry)
     return true;
 }
 
-int ExamWindow::ShowQuestion(int recordNumber)
+int ExamWindow::ShowQuestion(int recordNumber, int mustFollow)
 {
     if (!m_file)
         return NoQuestion;
@@ -415,6 +415,14 @@ int ExamWindow::ShowQuestion(int recordNumber)
                          .arg(recordNumber)
                          .arg(n)
                          .arg(m_questionCount));
+        return NoQuestion;
+    }
+    if (n != 0 && n <= mustFollow) {
+        reportDamage(tr("This test file is damaged: its record %1 holds question number %2, "
+                        "which does not follow question %3. The test ends here.")
+                         .arg(recordNumber)
+                         .arg(n)
+                         .arg(mustFollow));
         return NoQuestion;
     }
     m_table.growTo(n);
@@ -462,7 +470,7 @@ void ExamWindow::next()
     if (!m_finished)
         storeChoices();
     hideReviewMarks();
-    if (ShowQuestion(m_current + 2) == NoQuestion) {
+    if (ShowQuestion(m_current + 2, m_current) == NoQuestion) {
         m_finished = true;
         setCurrentQuestion(m_current + 1);
         showResults();

@@ -52,7 +52,9 @@ public:
     bool OpenCommandLineTest();
     // Returns 100 when the record holds no question (nothing on the window changes), 0 when
     // the question was shown.
-    int ShowQuestion(int recordNumber);
+    // Next passes the number on display: a damaged file whose next record leads back to it or
+    // to an earlier question would otherwise send the candidate round in a circle for ever.
+    int ShowQuestion(int recordNumber, int mustFollow = 0);
 
     void next();
     void back();

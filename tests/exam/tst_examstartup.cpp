@@ -580,6 +580,8 @@ void TestExamStartUp::damagedRecords_data()
     QTest::newRow("number -32768") << -32768 << true;
     QTest::newRow("number past the count") << 40 << true;
     QTest::newRow("number 32767") << 32767 << true;
+    // Record 3 leading back to question 1 would send Next round in a circle.
+    QTest::newRow("number of the question shown") << 1 << true;
 }
 
 void TestExamStartUp::damagedRecords()

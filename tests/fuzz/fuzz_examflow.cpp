@@ -33,7 +33,7 @@ struct Exam
     const uint8_t *choices = nullptr;
     size_t choiceBytes = 0;
 
-    int ShowQuestion(int recordNumber)
+    int ShowQuestion(int recordNumber, int mustFollow = 0)
     {
         bool ok = true;
         const TestRecord record = ReadTestRecord(*file, recordNumber, &ok);
@@ -42,6 +42,9 @@ struct Exam
         const int n = record.number;
         // The window reports a number outside the test as damage and ends the test there.
         if (n < 0 || n > count)
+            return NoQuestion;
+        // Nor may Next lead back to the question shown or before it.
+        if (n != 0 && n <= mustFollow)
             return NoQuestion;
         table.growTo(n);
         if (n == 0)
@@ -170,7 +173,7 @@ struct Exam
             showResults();
             return;
         }
-        if (ShowQuestion(current + 2) == NoQuestion) {
+        if (ShowQuestion(current + 2, current) == NoQuestion) {
             finished = true;
             current += 1;
             showResults();
@@ -227,6 +230,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         exam.answer(step);
         exam.next();
     }
+    // Every Next moves to a higher question or finishes: the candidate always reaches the
+    // results, whatever the records say.
+    if (!exam.resultsShowing)
+        __builtin_trap();
     for (int i = 0; i < bound && exam.current > 1; ++i, ++step) {
         exam.answer(step);
         exam.back();
