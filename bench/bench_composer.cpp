@@ -2,6 +2,7 @@
 // question on display committed and the next one shown, repainted), the points editor's
 // change rule and a key typed into an open points editor, and Save and Open of the whole
 // test against the library's own write and read of the same test.
+#include "benchfixtures.h"
 #include "composerwindow.h"
 #include "helpservice.h"
 #include "linebox.h"
@@ -28,25 +29,8 @@
 
 namespace {
 
-constexpr int Questions = TestFormat::MaxQuestions;
+using BenchFixtures::Questions;
 const QString Password = QStringLiteral("secret");
-
-QVector<TestRecord> fullQuestions()
-{
-    QVector<TestRecord> questions;
-    for (int q = 1; q <= Questions; ++q) {
-        TestRecord r;
-        r.number = qint16(q);
-        r.setText(QStringLiteral("Question %1: ").arg(q) + QString(200, QLatin1Char('q')));
-        for (int i = 0; i < TestFormat::AnswerCount; ++i) {
-            r.slots[i].setText(QStringLiteral("Answer %1 ").arg(i)
-                               + QString(120, QLatin1Char('a')));
-            r.slots[i].points = qint16(i * 10 - 20);
-        }
-        questions.append(r);
-    }
-    return questions;
-}
 
 // The composer's dialog is never shown here: the test is opened by its path.
 class NoChooser : public TestFileChooser
@@ -72,7 +56,7 @@ struct Composer
     Composer()
     {
         test = dir.filePath(QStringLiteral("full.tst"));
-        questions = fullQuestions();
+        questions = BenchFixtures::fullQuestions();
         if (!WriteTestFile(test, Questions, QStringLiteral("Notes"), Password,
                            qint16(SumOfPositivePoints(questions, Questions)),
                            QStringLiteral("Benchmark"), questions))
@@ -100,12 +84,6 @@ struct Composer
     std::unique_ptr<ComposerWindow> window;
 };
 
-double median(std::vector<qint64> &values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return double(values[values.size() / 2]);
-}
-
 // One iteration walks from question 1 to 253 and back; the median step is reported in
 // milliseconds (the target is 2 ms).
 void BM_ComposerNextBackStep(benchmark::State &state)
@@ -113,26 +91,12 @@ void BM_ComposerNextBackStep(benchmark::State &state)
     Composer composer;
     ComposerWindow &w = *composer.window;
     std::vector<qint64> steps;
-    steps.reserve(2 * (Questions - 1));
-    QElapsedTimer clock;
     for (auto _ : state) {
-        steps.clear();
-        for (int q = 1; q < Questions; ++q) {
-            clock.start();
-            w.next();
-            w.repaint();
-            steps.push_back(clock.nsecsElapsed());
-        }
-        for (int q = Questions; q > 1; --q) {
-            clock.start();
-            w.back();
-            w.repaint();
-            steps.push_back(clock.nsecsElapsed());
-        }
+        steps = BenchFixtures::walkNextAndBack(w);
         if (w.editor().displayed() != 1 || w.editor().total() != Questions)
             state.SkipWithError("the walk did not come back to question 1 of 253");
     }
-    state.counters["median_step_ms"] = median(steps) / 1e6;
+    state.counters["median_step_ms"] = BenchFixtures::median(steps) / 1e6;
     state.counters["max_ms"] = 2.0;
 }
 
@@ -182,7 +146,7 @@ void BM_PointsEditorKey(benchmark::State &state)
         if (w.lblPoints[0]->text() != QLatin1String("100"))
             state.SkipWithError("1, 5, 0 and a letter did not end at 100");
     }
-    state.counters["median_key_ms"] = median(keys) / 1e6;
+    state.counters["median_key_ms"] = BenchFixtures::median(keys) / 1e6;
     state.counters["max_ms"] = 0.1;
 }
 

@@ -2,6 +2,7 @@
 // question record read and shown per step, repainted), and ScoreAnswers on 253 questions
 // against a plain loop over the same 253 x 5 points.
 #include "answerstatetable.h"
+#include "benchfixtures.h"
 #include "examwindow.h"
 #include "helpservice.h"
 #include "messageboxservice.h"
@@ -23,27 +24,7 @@
 
 namespace {
 
-constexpr int Questions = TestFormat::MaxQuestions;
-
-QVector<TestRecord> fullQuestions()
-{
-    QVector<TestRecord> questions;
-    for (int q = 1; q <= Questions; ++q) {
-        TestRecord r;
-        r.number = qint16(q);
-        r.setText(QStringLiteral("Question %1: ").arg(q) + QString(200, QLatin1Char('q')));
-        // Every other question leaves answer b empty, so the gaps are closed on the way.
-        for (int i = 0; i < TestFormat::AnswerCount; ++i) {
-            if (i == 1 && q % 2)
-                continue;
-            r.slots[i].setText(QStringLiteral("Answer %1 ").arg(i)
-                               + QString(120, QLatin1Char('a')));
-            r.slots[i].points = qint16(i * 10 - 20);
-        }
-        questions.append(r);
-    }
-    return questions;
-}
+using BenchFixtures::Questions;
 
 // The exam never shows its chooser here: the test comes from the command line.
 class NoChooser : public TestChooser
@@ -66,7 +47,7 @@ struct RunningExam
     RunningExam()
     {
         const QString test = dir.filePath(QStringLiteral("full.tst"));
-        const QVector<TestRecord> questions = fullQuestions();
+        const QVector<TestRecord> questions = BenchFixtures::fullQuestions(true);
         if (!WriteTestFile(test, Questions, QStringLiteral("Notes"), QStringLiteral("secret"),
                            qint16(SumOfPositivePoints(questions, Questions)),
                            QStringLiteral("Benchmark"), questions))
@@ -97,27 +78,12 @@ void BM_ExamNextBackStep(benchmark::State &state)
     RunningExam exam;
     ExamWindow &w = *exam.window;
     std::vector<qint64> steps;
-    steps.reserve(2 * (Questions - 1));
-    QElapsedTimer clock;
     for (auto _ : state) {
-        steps.clear();
-        for (int q = 1; q < Questions; ++q) {
-            clock.start();
-            w.next();
-            w.repaint();
-            steps.push_back(clock.nsecsElapsed());
-        }
-        for (int q = Questions; q > 1; --q) {
-            clock.start();
-            w.back();
-            w.repaint();
-            steps.push_back(clock.nsecsElapsed());
-        }
+        steps = BenchFixtures::walkNextAndBack(w);
         if (w.currentQuestion() != 1 || w.isFinished())
             state.SkipWithError("the walk did not come back to question 1");
     }
-    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
-    const double median = double(steps[steps.size() / 2]) / 1e6;
+    const double median = BenchFixtures::median(steps) / 1e6;
     state.counters["median_step_ms"] = median;
     state.counters["max_ms"] = 2.0;
     // The target is absolute, not a ratio: a miss fails the benchmark, and with it make bench.

@@ -1,5 +1,6 @@
 // Reading and writing a whole 253-question test (296,010 bytes) against one plain read and
 // one plain write of the same number of bytes, and the test file dialog's header preview.
+#include "benchfixtures.h"
 #include "testfile.h"
 
 #include <QDir>
@@ -13,25 +14,8 @@
 
 namespace {
 
-constexpr int Questions = TestFormat::MaxQuestions;
+using BenchFixtures::Questions;
 constexpr qint64 FileSize = qint64(Questions + 1) * TestFormat::RecordSize;
-
-QVector<TestRecord> fullQuestions()
-{
-    QVector<TestRecord> questions;
-    for (int q = 1; q <= Questions; ++q) {
-        TestRecord r;
-        r.number = qint16(q);
-        r.setText(QStringLiteral("Question %1: ").arg(q) + QString(200, QLatin1Char('q')));
-        for (int i = 0; i < TestFormat::AnswerCount; ++i) {
-            r.slots[i].setText(QStringLiteral("Answer %1 ").arg(i)
-                               + QString(120, QLatin1Char('a')));
-            r.slots[i].points = qint16(i * 10 - 20);
-        }
-        questions.append(r);
-    }
-    return questions;
-}
 
 // The files live in a folder of their own, in QUIZZANO_BENCH_DIR when set (to measure on
 // another disk) or else in the system's temporary folder.
@@ -41,7 +25,7 @@ struct Files
         : dir(qEnvironmentVariableIsSet("QUIZZANO_BENCH_DIR")
                   ? qEnvironmentVariable("QUIZZANO_BENCH_DIR") + QStringLiteral("/quizzano-XXXXXX")
                   : QDir::tempPath() + QStringLiteral("/quizzano-bench-XXXXXX")),
-          questions(fullQuestions())
+          questions(BenchFixtures::fullQuestions())
     {
         test = dir.filePath(QStringLiteral("full.tst"));
         plain = dir.filePath(QStringLiteral("plain.bin"));
