@@ -2,6 +2,8 @@
 #include "freedesktopplaces.h"
 #include "freedesktopregistrar.h"
 
+#include "entryfiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -13,12 +15,6 @@
 namespace {
 
 const QByteArray Icon = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"/>\n";
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writeAll(const QString &path, const QByteArray &bytes)
 {
@@ -42,16 +38,6 @@ QStringList filesBelow(const QString &folder)
         files << QDir(folder).relativeFilePath(it.next());
     files.sort();
     return files;
-}
-
-QByteArray execLine(const QString &entryPath)
-{
-    const QList<QByteArray> lines = readAll(entryPath).split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("Exec="))
-            return line;
-    }
-    return QByteArray();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The built Modify run the way the exam runs it, in an install folder as its working
 // directory, against a temporary home; the desktop's own tools then read back what it did.
+#include "entryfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,12 +11,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writeAll(const QString &path, const QByteArray &bytes,
               QFileDevice::Permissions permissions = {})
@@ -40,16 +36,6 @@ QByteArray signedHeader()
     QByteArray record(1170, '\0');
     record.replace(562, 21, "Orbel&Tavin QuizCraft");
     return record;
-}
-
-QByteArray execLine(const QString &entryPath)
-{
-    const QList<QByteArray> lines = readAll(entryPath).split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("Exec="))
-            return line;
-    }
-    return QByteArray();
 }
 
 } // namespace
