@@ -57,10 +57,7 @@ struct Composer
     {
         test = dir.filePath(QStringLiteral("full.tst"));
         questions = BenchFixtures::fullQuestions();
-        if (!WriteTestFile(test, Questions, QStringLiteral("Notes"), Password,
-                           qint16(SumOfPositivePoints(questions, Questions)),
-                           QStringLiteral("Benchmark"), questions))
-            qFatal("cannot write the benchmark's test file");
+        BenchFixtures::writeTestOrDie(test, questions, Password);
         const Services services{ &messages, &processes, &help };
         window = std::make_unique<ComposerWindow>(services, &chooser, dir.path(), QString());
         window->show();

@@ -48,10 +48,7 @@ struct RunningExam
     {
         const QString test = dir.filePath(QStringLiteral("full.tst"));
         const QVector<TestRecord> questions = BenchFixtures::fullQuestions(true);
-        if (!WriteTestFile(test, Questions, QStringLiteral("Notes"), QStringLiteral("secret"),
-                           qint16(SumOfPositivePoints(questions, Questions)),
-                           QStringLiteral("Benchmark"), questions))
-            qFatal("cannot write the benchmark's test file");
+        BenchFixtures::writeTestOrDie(test, questions, QStringLiteral("secret"));
         const Services services{ &messages, &processes, &help };
         window = std::make_unique<ExamWindow>(
             services, ExamWindow::StartUpArguments{ dir.path(), test },

@@ -30,10 +30,7 @@ struct Files
         test = dir.filePath(QStringLiteral("full.tst"));
         plain = dir.filePath(QStringLiteral("plain.bin"));
         written = dir.filePath(QStringLiteral("written.tst"));
-        if (!WriteTestFile(test, Questions, QStringLiteral("Notes"), QStringLiteral("secret"),
-                           SumOfPositivePoints(questions, Questions), QStringLiteral("Benchmark"),
-                           questions))
-            qFatal("cannot write the benchmark's test file");
+        BenchFixtures::writeTestOrDie(test, questions, QStringLiteral("secret"));
         QFile file(test);
         if (!file.open(QIODevice::ReadOnly) || file.size() != FileSize)
             qFatal("the benchmark's test file is not %lld bytes", FileSize);

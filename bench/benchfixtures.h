@@ -2,6 +2,7 @@
 
 // What the benchmarks share: a full 253-question test, and the walk from question 1 to the
 // last question and back through a real window, timed step by step.
+#include "testfile.h"
 #include "testrecord.h"
 
 #include <QElapsedTimer>
@@ -34,6 +35,16 @@ inline QVector<TestRecord> fullQuestions(bool gaps = false)
         questions.append(r);
     }
     return questions;
+}
+
+// The file the window benchmarks open: the questions as a whole test, with this password.
+inline void writeTestOrDie(const QString &path, const QVector<TestRecord> &questions,
+                           const QString &password)
+{
+    if (!WriteTestFile(path, Questions, QStringLiteral("Notes"), password,
+                       SumOfPositivePoints(questions, Questions), QStringLiteral("Benchmark"),
+                       questions))
+        qFatal("cannot write the benchmark's test file");
 }
 
 inline double median(std::vector<qint64> &values)
