@@ -1,7 +1,8 @@
 #include "examlook.h"
 
+#include "windowchrome.h"
+
 #include <QColor>
-#include <QFont>
 #include <QPalette>
 #include <QWidget>
 
@@ -9,10 +10,7 @@ namespace ExamLook {
 
 void dressWindow(QWidget *window, const QColor &background)
 {
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setStyleHint(QFont::SansSerif);
-    tahoma.setPointSizeF(8.25);
-    window->setFont(tahoma);
+    WindowChrome::useDesignFont(window);
     window->setAutoFillBackground(true);
     QPalette colours = window->palette();
     colours.setColor(QPalette::Window, background);

@@ -6,8 +6,8 @@ class QWidget;
 // The look the exam's windows share.
 namespace ExamLook {
 
-// The design's font (Tahoma 8.25 points, or the desktop's sans serif where it has no Tahoma)
-// and a plain background colour under the window's picture.
+// The windows' font (WindowChrome::useDesignFont) and a plain background colour under the
+// window's picture.
 void dressWindow(QWidget *window, const QColor &background);
 
 } // namespace ExamLook

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,6 +78,14 @@ void provideTahoma()
     const QString wineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
     if (QFileInfo::exists(wineTahoma))
         QFontDatabase::addApplicationFont(wineTahoma);
+}
+
+void useDesignFont(QWidget *window)
+{
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setStyleHint(QFont::SansSerif);
+    tahoma.setPointSizeF(8.25);
+    window->setFont(tahoma);
 }
 
 } // namespace WindowChrome

@@ -36,4 +36,8 @@ void sendHelpKey(QWidget *window);
 // once, right after the application object is made and before any font is asked for.
 void provideTahoma();
 
+// The font the windows are laid out for: Tahoma 8.25 points, or the desktop's sans serif
+// where it has no Tahoma. Set on a window, its controls take it.
+void useDesignFont(QWidget *window);
+
 } // namespace WindowChrome

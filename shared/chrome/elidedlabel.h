@@ -3,9 +3,9 @@
 #include <QLabel>
 
 // A one-line label that draws as much of its text as fits and ends it with "…" when the rest
-// does not, so that a long test title never runs under the caption buttons or off the results
-// page. text() stays the whole text; a tooltip shows it, without its leading blanks, when it
-// is cut.
+// does not, so that a long text (a test title) never runs under the caption buttons or off
+// its page. text() stays the whole text; a tooltip shows it, without its leading blanks, when
+// it is cut.
 class ElidedLabel : public QLabel
 {
     Q_OBJECT
