@@ -3,15 +3,33 @@
 #include "helpservice.h"
 #include "messageboxservice.h"
 #include "processstarter.h"
-#include "programpaths.h"
+#include "programcommandline.h"
 #include "windowchrome.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Read before Qt sees the arguments, so that a test named like a Qt option ("-reverse")
+    // is still a test; Qt is given the program's name alone.
+    ProgramCommandLine commandLine(
+        QStringLiteral("QuizzanC"), QStringLiteral("[TEST.tst]"),
+        QStringLiteral("Writes and edits Quizzano tests. A test named here is opened once "
+                       "its password is given."),
+        QStringLiteral("A relative path is taken from the program's folder."));
+    const ProgramCommandLine::Outcome outcome
+        = commandLine.read(ProgramCommandLine::argumentsOf(argc, argv).mid(1),
+                           [argv] { return ProgramCommandLine::programFolderOf(argv[0]); });
+    if (outcome != ProgramCommandLine::Outcome::Start) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return commandLine.answer(outcome, out, err);
+    }
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("quizzano-write"));
     WindowChrome::provideTahoma();
     app.setApplicationName(QStringLiteral("QuizzanC"));
     app.setWindowIcon(QIcon(QStringLiteral(":/artwork/composer-icon.svg")));
@@ -24,8 +42,8 @@ int main(int argc, char *argv[])
     const Services services{ &messages, &processes, &help };
     DialogTestFileChooser chooser(services);
 
-    const QString commandLine = ProgramPaths::commandLineText(app.arguments().mid(1));
-    ComposerWindow window(services, &chooser, QCoreApplication::applicationDirPath(), commandLine);
+    ComposerWindow window(services, &chooser, QCoreApplication::applicationDirPath(),
+                          commandLine.commandLineText());
     QObject::connect(&window, &ComposerWindow::exited, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.startUp();

@@ -3,15 +3,34 @@
 #include "helpservice.h"
 #include "messageboxservice.h"
 #include "processstarter.h"
-#include "programpaths.h"
+#include "programcommandline.h"
 #include "windowchrome.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Read before Qt sees the arguments, so that a test named like a Qt option ("-reverse")
+    // is still a test; Qt is given the program's name alone.
+    ProgramCommandLine commandLine(
+        QStringLiteral("QuizzanE"), QStringLiteral("[TEST.tst]"),
+        QStringLiteral("Takes a Quizzano test: asks the candidate's name, shows the questions "
+                       "one at a time\nand the results at the end. Without a test it shows "
+                       "its file dialog."),
+        QStringLiteral("A relative path is taken from the program's folder."));
+    const ProgramCommandLine::Outcome outcome
+        = commandLine.read(ProgramCommandLine::argumentsOf(argc, argv).mid(1),
+                           [argv] { return ProgramCommandLine::programFolderOf(argv[0]); });
+    if (outcome != ProgramCommandLine::Outcome::Start) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return commandLine.answer(outcome, out, err);
+    }
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("quizzano-exam"));
     WindowChrome::provideTahoma();
     QApplication::setApplicationName(QStringLiteral("QuizzanE"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/artwork/exam-icon.svg")));
@@ -22,8 +41,7 @@ int main(int argc, char *argv[])
     const Services services{ &messages, &processes, &help };
 
     const ExamWindow::StartUpArguments arguments{ QCoreApplication::applicationDirPath(),
-                                                  ProgramPaths::commandLineText(
-                                                      QCoreApplication::arguments().mid(1)) };
+                                                  commandLine.commandLineText() };
     ExamWindow window(services, arguments, [services](ExamWindow *owner) {
         return std::make_unique<DialogTestChooser>(
             services, QStringLiteral(":/artwork/exam-background.svg"), owner);

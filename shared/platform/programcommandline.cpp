@@ -1,0 +1,208 @@
+#include "programcommandline.h"
+
+#include "programpaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+const QString Help = QStringLiteral("help");
+const QString Version = QStringLiteral("version");
+
+QString dashed(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+} // namespace
+
+ProgramCommandLine::ProgramCommandLine(const QString &program, const QString &synopsis,
+                                       const QString &about, const QString &notes)
+    : m_program(program), m_synopsis(synopsis), m_about(about), m_notes(notes)
+{
+    m_options.append(
+        { { QStringLiteral("h"), Help }, QString(), QStringLiteral("shows this text") });
+    m_options.append(
+        { { QStringLiteral("v"), Version }, QString(), QStringLiteral("shows the version") });
+}
+
+void ProgramCommandLine::addOption(const Option &option)
+{
+    m_options.append(option);
+}
+
+const ProgramCommandLine::Option *ProgramCommandLine::optionNamed(const QString &name) const
+{
+    for (const Option &option : m_options) {
+        if (option.names.contains(name))
+            return &option;
+    }
+    return nullptr;
+}
+
+ProgramCommandLine::Outcome ProgramCommandLine::read(const QStringList &arguments,
+                                                     const std::function<QString()> &programFolder)
+{
+    m_fileWords.clear();
+    m_values.clear();
+    m_error.clear();
+    bool help = false;
+    bool version = false;
+
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            m_fileWords += arguments.mid(i + 1);
+            break;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            m_fileWords.append(argument);
+            continue;
+        }
+
+        QString name;
+        QString inlineValue;
+        bool hasInlineValue = false;
+        if (argument.startsWith(QLatin1String("--"))) {
+            name = argument.mid(2);
+            const int equals = name.indexOf(QLatin1Char('='));
+            if (equals >= 0) {
+                inlineValue = name.mid(equals + 1);
+                name.truncate(equals);
+                hasInlineValue = true;
+            }
+            if (name.size() == 1)
+                name.clear(); // "--x" is no spelling of "-x"
+        } else if (argument.size() == 2) {
+            name = argument.mid(1);
+        }
+        const Option *option = name.isEmpty() ? nullptr : optionNamed(name);
+
+        if (!option) {
+            // A test whose name begins with "-" is still a test.
+            const QString folder = programFolder ? programFolder() : QString();
+            if (QFileInfo::exists(QDir(folder).filePath(argument))) {
+                m_fileWords.append(argument);
+                continue;
+            }
+            m_error = QStringLiteral("%1: unknown option \"%2\"").arg(m_program, argument);
+            return Outcome::WrongUsage;
+        }
+
+        const QString key = option->names.constLast();
+        if (option->valueName.isEmpty()) {
+            if (hasInlineValue) {
+                m_error = QStringLiteral("%1: \"%2\" takes no value").arg(m_program, dashed(key));
+                return Outcome::WrongUsage;
+            }
+            m_values.insert(key, QString());
+        } else if (hasInlineValue) {
+            m_values.insert(key, inlineValue);
+        } else if (i + 1 < arguments.size()) {
+            m_values.insert(key, arguments.at(++i));
+        } else {
+            m_error = QStringLiteral("%1: \"%2\" needs %3")
+                          .arg(m_program, dashed(key), option->valueName);
+            return Outcome::WrongUsage;
+        }
+        help = help || key == Help;
+        version = version || key == Version;
+    }
+    if (help)
+        return Outcome::Help;
+    if (version)
+        return Outcome::Version;
+    return Outcome::Start;
+}
+
+QString ProgramCommandLine::commandLineText() const
+{
+    return ProgramPaths::commandLineText(m_fileWords);
+}
+
+bool ProgramCommandLine::isSet(const QString &name) const
+{
+    const Option *option = optionNamed(name);
+    return option && m_values.contains(option->names.constLast());
+}
+
+QString ProgramCommandLine::value(const QString &name) const
+{
+    const Option *option = optionNamed(name);
+    return option ? m_values.value(option->names.constLast()) : QString();
+}
+
+QString ProgramCommandLine::usage() const
+{
+    QString text = QStringLiteral("Usage: %1 %2\n").arg(m_program, m_synopsis);
+    if (!m_about.isEmpty())
+        text += m_about + QLatin1Char('\n');
+    text += QStringLiteral("\nOptions:\n");
+    constexpr int Column = 22;
+    QList<Option> rows = m_options;
+    rows.append(
+        { {},
+          QString(),
+          QStringLiteral("what follows is the test file, even when it begins with \"-\"") });
+    for (const Option &option : rows) {
+        QStringList spellings;
+        for (const QString &name : option.names)
+            spellings.append(dashed(name));
+        QString left = QStringLiteral("  ")
+            + (option.names.isEmpty() ? QStringLiteral("--") : spellings.join(QLatin1String(", ")));
+        if (!option.valueName.isEmpty())
+            left += QLatin1Char(' ') + option.valueName;
+        if (left.size() < Column)
+            text += left.leftJustified(Column) + option.description + QLatin1Char('\n');
+        else
+            text += left + QLatin1Char('\n') + QString(Column, QLatin1Char(' '))
+                + option.description + QLatin1Char('\n');
+    }
+    if (!m_notes.isEmpty())
+        text += QLatin1Char('\n') + m_notes + QLatin1Char('\n');
+    return text;
+}
+
+QString ProgramCommandLine::versionText() const
+{
+    return m_program + QLatin1Char(' ') + QStringLiteral(QUIZZANO_VERSION) + QLatin1Char('\n');
+}
+
+int ProgramCommandLine::answer(Outcome outcome, QTextStream &out, QTextStream &err) const
+{
+    switch (outcome) {
+    case Outcome::Start:
+        return 0;
+    case Outcome::Help:
+        out << usage();
+        return 0;
+    case Outcome::Version:
+        out << versionText();
+        return 0;
+    case Outcome::WrongUsage:
+        err << m_error << "\n\n" << usage();
+        return WrongUsageStatus;
+    }
+    return 0;
+}
+
+QStringList ProgramCommandLine::argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+QString ProgramCommandLine::programFolderOf(char *argv0)
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    int argc = 1;
+    char *argv[] = { argv0, nullptr };
+    QCoreApplication probe(argc, argv);
+    return QCoreApplication::applicationDirPath();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QTextStream;
+
+// What a windowed program makes of its arguments before the toolkit sees them: -h/--help and
+// -v/--version answered on the terminal as the command-line tool answers them, options the
+// program registers, and "--" after which everything is the test file. The rest is the
+// command-line text the window reads as it always has (the file words joined by blanks), so
+// that without options nothing changes. An argument that begins with "-" and is no option is
+// taken as a file when a file of that name exists; otherwise it is wrong usage.
+class ProgramCommandLine
+{
+public:
+    enum class Outcome {
+        Start, // start the program on commandLineText()
+        Help, // usage() goes to standard output, exit 0
+        Version, // versionText() goes to standard output, exit 0
+        WrongUsage, // errorText() and usage() go to standard error, exit 2
+    };
+
+    struct Option
+    {
+        QStringList names; // without dashes: one letter gives -x, longer names --name
+        QString valueName; // empty for a switch
+        QString description;
+    };
+
+    // program: the name in the texts ("QuizzanE"); synopsis: what follows it on the usage
+    // line ("[TEST.tst]"); about: the lines under the usage line; notes: the closing lines.
+    ProgramCommandLine(const QString &program, const QString &synopsis, const QString &about,
+                       const QString &notes = QString());
+
+    void addOption(const Option &option);
+
+    // arguments: those after the program's own name. programFolder is asked only for an
+    // argument that begins with "-" and is no option; a relative name is looked up there.
+    Outcome read(const QStringList &arguments, const std::function<QString()> &programFolder);
+
+    QString commandLineText() const;
+    bool isSet(const QString &name) const;
+    QString value(const QString &name) const;
+
+    QString usage() const;
+    QString versionText() const;
+    QString errorText() const { return m_error; }
+
+    // Writes what the outcome of read() asks for and returns the exit status; nothing for
+    // Start, which returns 0.
+    int answer(Outcome outcome, QTextStream &out, QTextStream &err) const;
+
+    // The arguments as the program received them, before anything is taken out of them.
+    static QStringList argumentsOf(int argc, char **argv);
+
+    // The folder of the running program, also before the application object exists (then a
+    // short-lived core application is made to ask it).
+    static QString programFolderOf(char *argv0);
+
+    static constexpr int WrongUsageStatus = 2;
+
+private:
+    const Option *optionNamed(const QString &name) const;
+
+    QString m_program;
+    QString m_synopsis;
+    QString m_about;
+    QString m_notes;
+    QList<Option> m_options;
+    QStringList m_fileWords;
+    QMap<QString, QString> m_values; // first name of each option given -> its value
+    QString m_error;
+};
