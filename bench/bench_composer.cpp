@@ -12,6 +12,7 @@
 #include "processstarter.h"
 #include "testfile.h"
 #include "testfilechooser.h"
+#include "testservices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -11,6 +11,7 @@
 #include "scoring.h"
 #include "testchooser.h"
 #include "testfile.h"
+#include "testservices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

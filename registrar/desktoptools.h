@@ -3,10 +3,9 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 // The desktop's own update tools (update-mime-database, update-desktop-database, xdg-mime),
-// run by the registrar after it has written its files. Tests hand it a recording one.
+// run by the registrar after it has written its files.
 class DesktopTools
 {
 public:
@@ -28,24 +27,4 @@ public:
 private:
     QProcessEnvironment m_environment;
     int m_timeoutMilliseconds;
-};
-
-class RecordingDesktopTools : public DesktopTools
-{
-public:
-    struct Run
-    {
-        QString tool;
-        QStringList arguments;
-    };
-
-    bool run(const QString &tool, const QStringList &arguments) override
-    {
-        m_runs.append({ tool, arguments });
-        return true;
-    }
-    const QVector<Run> &runs() const { return m_runs; }
-
-private:
-    QVector<Run> m_runs;
 };

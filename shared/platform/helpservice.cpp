@@ -22,7 +22,7 @@ void HelpWindowService::showHelp(const QString &topic)
         m_window->setObjectName(QStringLiteral("helpWindow"));
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         m_window->setOpenExternalLinks(false);
-        m_window->setSearchPaths({QStringLiteral(":/help")});
+        m_window->setSearchPaths({ QStringLiteral(":/help") });
         m_window->resize(560, 480);
     }
     QString page = QStringLiteral(":/help/%1.html").arg(topic);

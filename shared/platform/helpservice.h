@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 class QTextBrowser;
 
@@ -20,10 +19,7 @@ public:
 class HelpWindowService : public HelpService
 {
 public:
-    explicit HelpWindowService(const QString &programTopic)
-        : m_programTopic(programTopic)
-    {
-    }
+    explicit HelpWindowService(const QString &programTopic) : m_programTopic(programTopic) { }
     ~HelpWindowService() override;
     void showHelp(const QString &topic) override;
     QTextBrowser *window() const;
@@ -31,16 +27,6 @@ public:
 private:
     QString m_programTopic;
     QPointer<QTextBrowser> m_window;
-};
-
-class RecordingHelpService : public HelpService
-{
-public:
-    void showHelp(const QString &topic) override { m_topics.append(topic); }
-    const QStringList &topics() const { return m_topics; }
-
-private:
-    QStringList m_topics;
 };
 
 // The help pages: "exam" and "composer" are the programs' own; the test file dialog's topic 4

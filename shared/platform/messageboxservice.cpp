@@ -50,21 +50,3 @@ MessageBoxService::Button QtMessageBoxService::show(QWidget *parent, Icon icon, 
                                       : (buttons == Buttons::YesNo ? Button::No : Button::Cancel);
     }
 }
-
-MessageBoxService::Button ScriptedMessageBoxService::show(QWidget *, Icon icon, Buttons buttons,
-                                                          const QString &title,
-                                                          const QString &text)
-{
-    m_messages.append({icon, buttons, title, text});
-    if (!m_answers.isEmpty())
-        return m_answers.takeFirst();
-    switch (buttons) {
-    case Buttons::Ok:
-        return Button::Ok;
-    case Buttons::YesNo:
-        return Button::No;
-    case Buttons::YesNoCancel:
-        break;
-    }
-    return Button::Cancel;
-}

@@ -2,9 +2,7 @@
 
 #include "programpaths.h"
 
-#include <QVector>
-
-// Starting another program without waiting for it. Tests hand the windows a recording one.
+// Starting another program without waiting for it.
 class ProcessStarter
 {
 public:
@@ -20,27 +18,4 @@ class SystemProcessStarter : public ProcessStarter
 {
 public:
     bool start(const ProgramPaths::Command &command, WindowStyle style) override;
-};
-
-class RecordingProcessStarter : public ProcessStarter
-{
-public:
-    struct Started
-    {
-        ProgramPaths::Command command;
-        WindowStyle style;
-    };
-
-    bool start(const ProgramPaths::Command &command, WindowStyle style) override
-    {
-        m_started.append({command, style});
-        return m_succeed;
-    }
-    void setSucceed(bool succeed) { m_succeed = succeed; }
-    const QVector<Started> &started() const { return m_started; }
-    void clear() { m_started.clear(); }
-
-private:
-    QVector<Started> m_started;
-    bool m_succeed = true;
 };

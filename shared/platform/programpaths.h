@@ -9,7 +9,7 @@ namespace ProgramPaths {
 
 enum class Style {
     Windows, // drive letters, "\" separators, ".exe"
-    Native,  // this platform's own form
+    Native, // this platform's own form
 };
 
 // The folder text followed by the separator, unless it already ends with one (a drive root
@@ -45,7 +45,6 @@ struct Command
 };
 
 // folder prefix + the program's file name.
-QString siblingProgram(const QString &folder, const QString &baseName,
-                       Style style = Style::Native);
+QString siblingProgram(const QString &folder, const QString &baseName, Style style = Style::Native);
 
 } // namespace ProgramPaths

@@ -6,6 +6,7 @@
 #include "messageboxservice.h"
 #include "processstarter.h"
 #include "testfilechooser.h"
+#include "testservices.h"
 
 #include <QApplication>
 #include <QDir>

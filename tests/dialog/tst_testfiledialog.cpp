@@ -2,6 +2,7 @@
 #include "messageboxservice.h"
 #include "testfile.h"
 #include "testfiledialog.h"
+#include "testservices.h"
 #include "twips.h"
 
 #include <QApplication>

@@ -13,6 +13,7 @@
 #include "svgimage.h"
 #include "testchooser.h"
 #include "testfile.h"
+#include "testservices.h"
 
 #include <QApplication>
 #include <QDir>

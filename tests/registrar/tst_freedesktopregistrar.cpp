@@ -1,4 +1,4 @@
-#include "desktoptools.h"
+#include "recordingdesktoptools.h"
 #include "freedesktopplaces.h"
 #include "freedesktopregistrar.h"
 

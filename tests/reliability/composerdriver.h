@@ -11,6 +11,7 @@
 #include "linebox.h"
 #include "messageboxservice.h"
 #include "processstarter.h"
+#include "testservices.h"
 #include "testfilechooser.h"
 #include "textbox.h"
 #include "versionedtest.h"
