@@ -1,12 +1,6 @@
 #include "programpaths.h"
 
-namespace {
-#ifdef Q_OS_WIN
-constexpr bool NativeIsWindows = true;
-#else
-constexpr bool NativeIsWindows = false;
-#endif
-} // namespace
+#include <QDir>
 
 namespace ProgramPaths {
 
@@ -14,17 +8,15 @@ QString folderPrefix(const QString &folder, Style style)
 {
     if (style == Style::Windows)
         return folder.size() > 3 ? folder + QLatin1Char('\\') : folder;
-    const bool endsWithSeparator = folder.endsWith(QLatin1Char('/'))
-        || (NativeIsWindows && folder.endsWith(QLatin1Char('\\')));
-    if (endsWithSeparator)
+    // "/" separates folders on every platform Qt runs on; the native separator may differ.
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
         return folder;
-    return folder + QLatin1Char(NativeIsWindows ? '\\' : '/');
+    return folder + QDir::separator();
 }
 
 QString programFileName(const QString &baseName, Style style)
 {
-    const bool exe = NativeIsWindows || style == Style::Windows;
-    return exe ? baseName + QLatin1String(".exe") : baseName;
+    return baseName + (style == Style::Windows ? QStringLiteral(".exe") : nativeExecutableSuffix());
 }
 
 QString commandLineText(const QStringList &arguments)

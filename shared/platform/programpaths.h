@@ -20,6 +20,8 @@ QString folderPrefix(const QString &folder, Style style = Style::Native);
 // A sibling program's file name, with the executable suffix of the style: "QuizzanE.exe" or
 // "QuizzanE".
 QString programFileName(const QString &baseName, Style style = Style::Native);
+// What this platform's executables end in: ".exe" on Windows, nothing elsewhere.
+QString nativeExecutableSuffix();
 
 // The command-line text a program was given: the arguments after the program name, joined
 // by single blanks.

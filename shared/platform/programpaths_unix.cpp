@@ -1,0 +1,6 @@
+#include "programpaths.h"
+
+QString ProgramPaths::nativeExecutableSuffix()
+{
+    return QString();
+}
