@@ -15,7 +15,7 @@ void showDialog(const Services &services, QWidget *parent, Mode mode,
     const bool open = mode == Mode::Open;
     TestFileDialog dialog(TestFileDialog::Flavour::Composer, services, Background, parent);
     dialog.setObjectName(QStringLiteral("frmDialog"));
-    dialog.setCaption(open ? QStringLiteral("Open") : QStringLiteral("Save As"));
+    dialog.setMode(open ? TestFileDialog::Mode::Open : TestFileDialog::Mode::SaveAs);
     dialog.setFileNameEnabled(!open);
     dialog.setHelpTopic(open ? 4 : 5);
     if (open)

@@ -24,8 +24,6 @@ class DragHandle : public QObject
 public:
     explicit DragHandle(QWidget *handle);
 
-    QWidget *handle() const { return m_handle; }
-
 Q_SIGNALS:
     // A mouse move over the handle, whether or not a drag is under way.
     void mouseMoved();

@@ -12,12 +12,9 @@ class LabelButton : public QObject
 {
     Q_OBJECT
 public:
-    LabelButton(QWidget *face, QPoint pressedTwips, QPoint restTwips,
-                QWidget *clickArea = nullptr);
+    LabelButton(QWidget *face, QPoint pressedTwips, QPoint restTwips, QWidget *clickArea = nullptr);
 
-    QWidget *face() const { return m_face; }
     QWidget *clickArea() const { return m_area; }
-    QPoint restPlace() const { return m_rest; }
     QPoint pressedPlace() const { return m_pressed; }
     bool isPressed() const { return m_isPressed; }
 

@@ -85,36 +85,6 @@ bool isEnterKey(const QKeyEvent *key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-bool sameVolumeRoot(const QString &a, const QString &b)
-{
-#ifdef Q_OS_WIN
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-#else
-    return a == b;
-#endif
-}
-
-bool folderLiesOn(const QString &folder, const QString &root)
-{
-    QString withSlash = folder;
-    if (!withSlash.endsWith(QLatin1Char('/')))
-        withSlash += QLatin1Char('/');
-#ifdef Q_OS_WIN
-    return withSlash.startsWith(root, Qt::CaseInsensitive);
-#else
-    return withSlash.startsWith(root);
-#endif
-}
-
-bool canEnter(const QFileInfo &info)
-{
-#ifdef Q_OS_WIN
-    return info.isDir() && QDir(info.absoluteFilePath()).isReadable();
-#else
-    return info.isDir() && info.isReadable() && info.isExecutable();
-#endif
-}
-
 } // namespace
 
 TestFileDialog::TestFileDialog(Flavour flavour, const Services &services,
@@ -130,10 +100,7 @@ TestFileDialog::TestFileDialog(Flavour flavour, const Services &services,
     // A dialog to the window manager, so that it stays above the window that showed it.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    setFont(font);
+    WindowChrome::useDesignFont(this);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, WindowColour);
@@ -336,7 +303,8 @@ void TestFileDialog::buildButtons()
 
     const FacePlaces &helpFace = m_flavour == Flavour::Exam ? ExamHelpFace : ComposerHelpFace;
     lblSave = face(QStringLiteral("lblSave"), QStringLiteral("OK"), OkFace);
-    lblCease = face(QStringLiteral("lblCease"), CancelCaption, CancelFace);
+    m_cancelCaption = CancelCaption;
+    lblCease = face(QStringLiteral("lblCease"), m_cancelCaption, CancelFace);
     lblHelpMe = face(QStringLiteral("lblHelpMe"), QStringLiteral("Help"), helpFace);
     lblCAcc = area(QStringLiteral("lblCAcc"), OkFace, QStringLiteral("OK"));
     lblCCan = area(QStringLiteral("lblCCan"), CancelFace, CancelCaption);
@@ -355,10 +323,12 @@ void TestFileDialog::buildButtons()
 
 // ---- caller's settings
 
-void TestFileDialog::setCaption(const QString &mode)
+void TestFileDialog::setMode(Mode mode)
 {
-    lblCaption->setText(mode);
-    setWindowTitle(mode);
+    m_mode = mode;
+    const QString caption = mode == Mode::Open ? OpenMode : SaveAsMode;
+    lblCaption->setText(caption);
+    setWindowTitle(caption);
 }
 
 QString TestFileDialog::caption() const
@@ -389,13 +359,14 @@ void TestFileDialog::setSaveAsHandler(std::function<void(const QString &)> handl
 
 void TestFileDialog::setCancelCaption(const QString &caption)
 {
+    m_cancelCaption = caption;
     lblCease->setText(caption);
     lblCCan->setAccessibleName(caption);
 }
 
 QString TestFileDialog::cancelCaption() const
 {
-    return lblCease->text();
+    return m_cancelCaption;
 }
 
 QString TestFileDialog::fileName() const
@@ -430,7 +401,7 @@ void TestFileDialog::selectDriveOf(const QString &folder)
     int best = -1;
     for (int i = 0; i < m_volumeList.size(); ++i) {
         const QString &root = m_volumeList.at(i).root;
-        if (folderLiesOn(folder, root)
+        if (VolumeLister::liesOn(folder, root)
             && (best < 0 || root.size() > m_volumeList.at(best).root.size()))
             best = i;
     }
@@ -442,7 +413,7 @@ int TestFileDialog::rootDriveIndex() const
 {
     const QString root = QDir::rootPath();
     for (int i = 0; i < m_volumeList.size(); ++i) {
-        if (sameVolumeRoot(m_volumeList.at(i).root, root))
+        if (m_volumeList.at(i).root.compare(root, VolumeLister::nameCase()) == 0)
             return i;
     }
     return m_volumeList.isEmpty() ? -1 : 0;
@@ -503,7 +474,7 @@ bool TestFileDialog::enterFolder(const QString &folder)
     if (folder.isEmpty())
         return false;
     const QFileInfo info(QDir::fromNativeSeparators(folder));
-    if (!canEnter(info))
+    if (!VolumeLister::canEnter(info))
         return false;
     m_folder = QDir::cleanPath(info.absoluteFilePath());
     selectDriveOf(m_folder);
@@ -597,6 +568,7 @@ void TestFileDialog::previewSelectedFile()
 
 void TestFileDialog::showPreview(const TestPreview &preview)
 {
+    m_previewKind = preview.kind;
     setTitleColour(FieldTextColour);
     lblTTitle->setText(preview.title);
     lblNumQ->setText(preview.questions);
@@ -621,8 +593,7 @@ void TestFileDialog::setTitleColour(const QColor &colour)
 
 void TestFileDialog::okPressed()
 {
-    if (!txtFileName->text().isEmpty()
-        && lblNumQ->text() == QLatin1String(TestPreview::NotATestMark)) {
+    if (!txtFileName->text().isEmpty() && m_previewKind == TestPreview::Kind::NotATest) {
         setTitleColour(NotATestFlashColour);
         lblTTitle->repaint();
     }
@@ -630,7 +601,7 @@ void TestFileDialog::okPressed()
 
 void TestFileDialog::okReleased()
 {
-    if (lblNumQ->text() == QLatin1String(TestPreview::NotATestMark)) {
+    if (m_previewKind == TestPreview::Kind::NotATest) {
         setTitleColour(FieldTextColour);
         lblTTitle->repaint();
     }
@@ -644,17 +615,15 @@ void TestFileDialog::ok()
         openOk();
         return;
     }
-    const QString mode = lblCaption->text();
-    if (mode == OpenMode)
+    if (m_mode == Mode::Open)
         openOk();
-    else if (mode == SaveAsMode)
+    else
         saveAsOk();
 }
 
 void TestFileDialog::openOk()
 {
-    if (lblNumQ->text() == QLatin1String(TestPreview::NotATestMark)
-        || txtFileName->text().isEmpty())
+    if (m_previewKind == TestPreview::Kind::NotATest || txtFileName->text().isEmpty())
         return;
     const QString path = folderPrefix() + txtFileName->text();
     // The handler may show windows of its own, and a caller may drop the dialog from there.
@@ -664,7 +633,7 @@ void TestFileDialog::openOk()
     if (!self)
         return;
     done(Accepted);
-    if (m_flavour == Flavour::Exam && lblCease->text() == ExitCaption)
+    if (m_flavour == Flavour::Exam && m_cancelCaption == ExitCaption)
         setCancelCaption(CancelCaption);
 }
 
@@ -717,7 +686,7 @@ void TestFileDialog::saveAsOk()
 
 void TestFileDialog::cancel()
 {
-    const bool exit = m_flavour == Flavour::Exam && lblCease->text() == ExitCaption;
+    const bool exit = m_flavour == Flavour::Exam && m_cancelCaption == ExitCaption;
     // Hidden first: the program's exit closes every window, this one included.
     QDialog::reject();
     if (exit)

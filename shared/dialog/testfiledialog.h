@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services.h"
+#include "testpreview.h"
 #include "volumelister.h"
 
 #include <QDialog>
@@ -19,7 +20,6 @@ class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SvgImage;
-struct TestPreview;
 
 // frmDialog: the one file chooser of both programs. It walks drives and folders, lists the
 // ".tst" files of the current folder and previews the header of the selected one. It never
@@ -37,15 +37,16 @@ class TestFileDialog : public QDialog
     Q_OBJECT
 public:
     enum class Flavour { Composer, Exam };
+    // The composer's two uses; the exam's dialog only opens.
+    enum class Mode { Open, SaveAs };
 
     TestFileDialog(Flavour flavour, const Services &services, const QString &backgroundPicture,
                    QWidget *parent = nullptr);
     ~TestFileDialog() override;
 
-    Flavour flavour() const { return m_flavour; }
-
-    // The mode of the composer's instance: the text of lblCaption, "Open" or "Save As".
-    void setCaption(const QString &mode);
+    // The mode of the composer's instance, shown by lblCaption as "Open" or "Save As".
+    void setMode(Mode mode);
+    Mode mode() const { return m_mode; }
     QString caption() const;
     // The exam's file name box stays disabled whatever is asked here.
     void setFileNameEnabled(bool enabled);
@@ -128,6 +129,7 @@ private:
     void focusFileName(bool selectAll);
 
     Flavour m_flavour;
+    Mode m_mode = Mode::Open;
     Services m_services;
     int m_helpTopic = 0;
     std::function<void(const QString &)> m_openHandler;
@@ -142,6 +144,9 @@ private:
 
     // With "/" separators; folder() gives the native form.
     QString m_folder;
+    // What the preview shows: a file that is not a test makes OK do nothing.
+    TestPreview::Kind m_previewKind = TestPreview::Kind::Empty;
+    QString m_cancelCaption;
 
     QLabel *lblCaption = nullptr;
     QListWidget *FileList = nullptr;

@@ -13,10 +13,6 @@ inline int toPixels(int twips)
 {
     return qRound(twips / double(PerPixel));
 }
-inline int fromPixels(int pixels)
-{
-    return pixels * PerPixel;
-}
 inline QPoint point(int left, int top)
 {
     return QPoint(toPixels(left), toPixels(top));

@@ -164,9 +164,10 @@ TestFileDialog *TestTestFileDialog::makeDialog(Flavour flavour, const QString &m
     services.help = m_help.get();
     m_dialog = std::make_unique<TestFileDialog>(flavour, services, Background);
     if (flavour == Flavour::Composer) {
-        m_dialog->setCaption(mode);
-        m_dialog->setFileNameEnabled(mode == QLatin1String("Save As"));
-        m_dialog->setHelpTopic(mode == QLatin1String("Save As") ? 5 : 4);
+        const bool saveAs = mode == QLatin1String("Save As");
+        m_dialog->setMode(saveAs ? TestFileDialog::Mode::SaveAs : TestFileDialog::Mode::Open);
+        m_dialog->setFileNameEnabled(saveAs);
+        m_dialog->setHelpTopic(saveAs ? 5 : 4);
     } else {
         m_dialog->setCancelCaption(QStringLiteral("Exit"));
     }
@@ -220,6 +221,7 @@ void TestTestFileDialog::controlsAndWindow()
         QVERIFY2(control<QWidget>(name), name);
     QCOMPARE(m_dialog->size(), Twips::size(5535, 3900));
     QVERIFY(m_dialog->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(text("lblCaption"), QStringLiteral("Open"));
     QCOMPARE(text("lblSave"), QStringLiteral("OK"));
     QCOMPARE(text("lblCease"), QStringLiteral("Cancel"));
     QCOMPARE(text("lblHelpMe"), QStringLiteral("Help"));
@@ -367,8 +369,6 @@ void TestTestFileDialog::okThatDoesNothing_data()
                                                 << "";
     QTest::newRow("composer, not a test") << Flavour::Composer << "Open"
                                           << "broken.tst";
-    QTest::newRow("composer, unknown mode") << Flavour::Composer << "Save"
-                                            << "geography.tst";
     QTest::newRow("exam, nothing selected") << Flavour::Exam << ""
                                             << "";
     QTest::newRow("exam, not a test") << Flavour::Exam << ""
@@ -675,6 +675,7 @@ void TestTestFileDialog::saveAsNames()
 
     makeDialog(Flavour::Composer, QStringLiteral("Save As"));
     showDialog();
+    QCOMPARE(text("lblCaption"), QStringLiteral("Save As"));
     auto *name = control<QLineEdit>("txtFileName");
     QVERIFY(name->isEnabled());
     QTest::keyClicks(name, typed);
