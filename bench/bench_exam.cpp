@@ -78,7 +78,7 @@ void BM_ExamNextBackStep(benchmark::State &state)
     std::vector<qint64> steps;
     for (auto _ : state) {
         steps = BenchFixtures::walkNextAndBack(w);
-        if (w.currentQuestion() != 1 || w.isFinished())
+        if (w.attempt().currentQuestion() != 1 || w.attempt().isFinished())
             state.SkipWithError("the walk did not come back to question 1");
     }
     const double median = BenchFixtures::median(steps) / 1e6;

@@ -1,10 +1,10 @@
 #include "examwindow.h"
 
 #include "captionbuttons.h"
+#include "digitkeys.h"
 #include "dragstate.h"
 #include "elidedlabel.h"
 #include "examlook.h"
-#include "examtexts.h"
 #include "handoffcommands.h"
 #include "helpservice.h"
 #include "keypreview.h"
@@ -13,14 +13,10 @@
 #include "nameprompt.h"
 #include "ovalshape.h"
 #include "processstarter.h"
-#include "questionlayout.h"
 #include "resultspanel.h"
-#include "reviewmarks.h"
 #include "ruleline.h"
-#include "scoring.h"
 #include "svgimage.h"
 #include "testchooser.h"
-#include "testfile.h"
 #include "twips.h"
 #include "windowchrome.h"
 
@@ -40,7 +36,6 @@ constexpr int WindowHeight = 6030;
 constexpr int RowStep = 780;
 constexpr int ProperMarkSize = 480;
 constexpr int WrongMarkSize = 420;
-constexpr int NoQuestion = 100;
 constexpr int CaptionBarWidth = 6045;
 // A little left of the help button's pressed place (5790).
 constexpr int CaptionTextEnd = 5745;
@@ -89,6 +84,7 @@ ExamWindow::ExamWindow(const Services &services, const StartUpArguments &argumen
       m_arguments(arguments),
       m_chooserFactory(std::move(chooserFactory))
 {
+    Q_ASSERT(m_services.messages && m_services.processes && m_services.help);
     setObjectName(QStringLiteral("frmTakeTest"));
     WindowChrome::makeFrameless(this, tr("Quizzano Exam"), WindowWidth, WindowHeight);
     setWindowIcon(QIcon(artwork("exam-icon")));
@@ -224,7 +220,11 @@ void ExamWindow::buildControls()
         imgProper[i]->setPicture(imgProper[0]->picture());
         imgWrong[i]->setPicture(imgWrong[0]->picture());
     }
-    hideReviewMarks();
+    for (int i = 0; i < 5; ++i) {
+        imgProper[i]->hide();
+        imgWrong[i]->hide();
+        lblPoint[i]->hide();
+    }
 
     imgBackB = makeImage(this, QStringLiteral("imgBackB"), artwork("exam-back"),
                          Twips::rect(5820, 5340, 390, 390));
@@ -274,7 +274,7 @@ bool ExamWindow::startUp()
             ensureChooser()->showModal();
             if (m_ended)
                 return false;
-            if (m_testBegun)
+            if (m_attempt.hasTest())
                 break;
             if (!m_chooserRefused) {
                 // The chooser went away without a test and without "Exit" (a close request
@@ -288,6 +288,7 @@ bool ExamWindow::startUp()
         }
     }
     buildControls();
+    showAttempt();
     launchRegistrar();
     show();
     // The candidate's keys work at once, without a click into the window first.
@@ -301,12 +302,13 @@ TestChooser *ExamWindow::ensureChooser()
         return m_chooser.get();
     m_chooser = m_chooserFactory(this);
     m_chooser->setOpenHandler([this](const QString &path) {
-        if (!beginExam(path, Entry::Chooser))
+        if (!beginExam(path, ExamAttempt::Entry::Chooser))
             m_chooserRefused = true;
     });
     m_chooser->setExitHandler([this] { exitExam(); });
     m_chooser->setFolder(m_startFolder);
-    m_chooser->setCancelCaption(m_testBegun ? QStringLiteral("Cancel") : QStringLiteral("Exit"));
+    m_chooser->setCancelCaption(m_attempt.hasTest() ? QStringLiteral("Cancel")
+                                                    : QStringLiteral("Exit"));
     return m_chooser.get();
 }
 
@@ -317,257 +319,107 @@ bool ExamWindow::OpenCommandLineTest()
     QDir::setCurrent(m_programFolder);
     if (text.isEmpty())
         return false;
-    if (!beginExam(text, Entry::CommandLine))
+    if (!beginExam(text, ExamAttempt::Entry::CommandLine))
         return false;
     if (m_chooser && m_chooser->cancelCaption() == QLatin1String("Exit"))
         m_chooser->setCancelCaption(QStringLiteral("Cancel"));
     return true;
 }
 
-QString ExamWindow::refusalOf(const QString &givenPath, QFile &file, Entry entry, qint16 *count)
-{
-    const QString notATest = givenPath + tr(" is not a Test File!");
-    if (!QFile::exists(file.fileName()) && entry == Entry::CommandLine)
-        return notATest;
-    QString reason;
-    if (!OpenTestFileForReading(file, &reason))
-        return tr("%1 cannot be opened as a test.\n%2").arg(givenPath, reason);
-    bool ok = true;
-    const TestRecord header = ReadTestRecord(file, 1, &ok);
-    if (!ok)
-        return tr("%1 cannot be read.\n%2").arg(givenPath, file.errorString());
-    // The chooser has made the signature test when the file was selected.
-    if (entry == Entry::CommandLine && !HasSignature(header))
-        return notATest;
-    if (header.number < 0 || header.number > TestFormat::MaxQuestions)
-        return tr("%1 cannot be taken: its header counts %2 questions, and a test holds 0 to %3.")
-            .arg(givenPath)
-            .arg(header.number)
-            .arg(TestFormat::MaxQuestions);
-    *count = header.number;
-    return QString();
-}
-
-bool ExamWindow::beginExam(const QString &path, Entry entry)
+bool ExamWindow::beginExam(const QString &path, ExamAttempt::Entry entry)
 {
     // The file is checked before anything of the test on display is given up, so a file that
     // cannot be taken leaves the exam as it was.
-    const QString fullPath = QDir(m_programFolder).filePath(path);
-    auto file = std::make_unique<QFile>(fullPath);
-    qint16 count = 0;
-    const QString refusal = refusalOf(path, *file, entry, &count);
+    const QString refusal = m_attempt.open(path, QDir(m_programFolder).filePath(path), entry);
     if (!refusal.isEmpty()) {
         warn(refusal);
         return false;
     }
-
-    m_file.reset();
-    m_finished = false;
-    if (m_built)
-        hideReviewMarks();
-    m_examTestPath = QLatin1Char('"') + fullPath + QLatin1Char('"');
-    m_file = std::move(file);
+    showAttempt();
 
     if (!m_prompt) {
         m_prompt = new NamePrompt(m_background->picture(), this);
         connect(m_prompt, &NamePrompt::okChosen, this, [this] {
-            if (resultsShowing())
-                picResults->hide();
+            m_attempt.hideResults();
+            showAttempt();
         });
     }
     m_prompt->ask();
     buildControls();
-    const ExamTexts::UserName name = ExamTexts::userNameFromBox(m_prompt->boxText());
-    m_prompt->setBoxText(name.boxText);
-    m_userName = name.name;
-
-    const TestRecord header = ReadTestRecord(*m_file, 1);
-    const TestHeader values = TestHeader::from(header);
-    m_questionCount = count;
-    lblTotalQ->setText(QString::number(m_questionCount));
-    m_greatestPoints = values.totalPoints;
-    m_title = values.title;
-    lblCapBar->setText(ExamTexts::captionBarText(m_title, m_userName));
-    m_table.reset();
-    m_damageReported = false;
-    m_testBegun = true;
-    // A test whose first record holds no question would otherwise leave the previous test's
-    // question on display, numbered beyond the new table.
-    clearQuestionView();
-    ShowQuestion(2);
+    m_attempt.begin(m_prompt->boxText());
+    m_prompt->setBoxText(m_attempt.nameBoxText());
+    showAttempt();
     return true;
 }
 
-int ExamWindow::ShowQuestion(int recordNumber, int mustFollow)
+void ExamWindow::showAttempt()
 {
-    if (!m_file)
-        return NoQuestion;
-    bool ok = true;
-    const TestRecord record = ReadTestRecord(*m_file, recordNumber, &ok);
-    if (!ok) {
-        reportDamage(tr("The test file cannot be read any more.\n%1").arg(m_file->errorString()));
-        return NoQuestion;
+    if (m_built) {
+        const ExamAttempt &a = m_attempt;
+        if (a.hasTest()) {
+            lblTotalQ->setText(QString::number(a.questionCount()));
+            lblCapBar->setText(a.captionText());
+        }
+        lblQuNum->setText(a.currentQuestion() == 0 ? QString()
+                                                   : QString::number(a.currentQuestion()));
+        lblEndR->setVisible(a.endMarkerShown());
+        const QuestionLayout &question = a.question();
+        lblQuestion->setText(question.question);
+        const auto marks = a.reviewMarks();
+        for (int i = 0; i < 5; ++i) {
+            const bool shown = a.rowShown(i);
+            lblAnswers[i]->setText(question.answers[size_t(i)]);
+            lblAnswers[i]->setVisible(shown);
+            lblLetter[i]->setVisible(shown);
+            oCircle[i]->setVisible(a.rowCircled(i));
+            const RowMarks &row = marks[size_t(i)];
+            imgProper[i]->setVisible(row.proper);
+            imgWrong[i]->setVisible(row.wrong);
+            if (row.showPoints)
+                lblPoint[i]->setText(QString::number(row.points));
+            lblPoint[i]->setVisible(row.showPoints);
+        }
+        if (a.resultsShowing()) {
+            picResults->fill(a.results());
+            picResults->show();
+            picResults->raise();
+        } else {
+            picResults->hide();
+        }
     }
-    const int n = record.number;
-    if (n < 0 || n > m_questionCount) {
-        reportDamage(tr("This test file is damaged: its record %1 holds question number %2, but "
-                        "the test counts %3 questions. The test ends here.")
-                         .arg(recordNumber)
-                         .arg(n)
-                         .arg(m_questionCount));
-        return NoQuestion;
-    }
-    if (n != 0 && n <= mustFollow) {
-        reportDamage(tr("This test file is damaged: its record %1 holds question number %2, "
-                        "which does not follow question %3. The test ends here.")
-                         .arg(recordNumber)
-                         .arg(n)
-                         .arg(mustFollow));
-        return NoQuestion;
-    }
-    m_table.growTo(n);
-    if (n == 0)
-        return NoQuestion;
-
-    setCurrentQuestion(n);
-    lblEndR->setVisible(lblQuNum->text() == lblTotalQ->text());
-    lblQuestion->setText(record.textValue());
-    const QuestionLayout layout = CloseAnswerGaps(record);
-    for (int i = 0; i < 5; ++i) {
-        lblAnswers[i]->setText(layout.answers[size_t(i)]);
-        lblAnswers[i]->setVisible(layout.shown[size_t(i)]);
-        lblLetter[i]->setVisible(layout.shown[size_t(i)]);
-        oCircle[i]->hide();
-    }
-    m_table.element(n - 1)->rowPoints = layout.rowPoints;
-    return 0;
+    for (const QString &notice : m_attempt.takeNotices())
+        warn(notice);
 }
 
-void ExamWindow::clearQuestionView()
+int ExamWindow::ShowQuestion(int recordNumber)
 {
-    m_current = 0;
-    lblQuNum->clear();
-    lblQuestion->clear();
-    lblEndR->hide();
-    for (int i = 0; i < 5; ++i) {
-        lblAnswers[i]->clear();
-        lblAnswers[i]->hide();
-        lblLetter[i]->hide();
-        oCircle[i]->hide();
-    }
-}
-
-void ExamWindow::setCurrentQuestion(int number)
-{
-    m_current = number;
-    lblQuNum->setText(QString::number(number));
+    const int result = m_attempt.ShowQuestion(recordNumber);
+    showAttempt();
+    return result;
 }
 
 void ExamWindow::next()
 {
-    if (resultsShowing())
-        return;
-    if (!m_finished)
-        storeChoices();
-    hideReviewMarks();
-    if (ShowQuestion(m_current + 2, m_current) == NoQuestion) {
-        m_finished = true;
-        setCurrentQuestion(m_current + 1);
-        showResults();
-    }
-    if (m_current - 1 < m_table.highestIndex())
-        drawStoredChoices();
-    if (m_finished)
-        showReviewMarks();
+    m_attempt.next();
+    showAttempt();
 }
 
 void ExamWindow::back()
 {
-    if (m_current == 1)
-        return;
-    if (resultsShowing())
-        picResults->hide();
-    if (!m_finished)
-        storeChoices();
-    hideReviewMarks();
-    ShowQuestion(m_current);
-    drawStoredChoices();
-    if (m_finished)
-        showReviewMarks();
+    m_attempt.back();
+    showAttempt();
 }
 
 void ExamWindow::toggleRow(int row)
 {
-    if (m_finished || row < 0 || row >= 5 || lblLetter[row]->isHidden())
-        return;
-    oCircle[row]->setVisible(oCircle[row]->isHidden());
-}
-
-void ExamWindow::storeChoices()
-{
-    AnswerState *state = m_table.element(m_current - 1);
-    if (!state)
-        return;
-    for (int i = 0; i < 5; ++i)
-        state->rowChosen[size_t(i)] = oCircle[i]->isHidden() ? 0 : AnswerState::Chosen;
-}
-
-void ExamWindow::drawStoredChoices()
-{
-    const AnswerState *state = m_table.element(m_current - 1);
-    for (int i = 0; i < 5; ++i)
-        oCircle[i]->setVisible(state && state->rowChosen[size_t(i)] != 0);
-}
-
-void ExamWindow::hideReviewMarks()
-{
-    for (int i = 0; i < 5; ++i) {
-        imgProper[i]->hide();
-        imgWrong[i]->hide();
-        lblPoint[i]->hide();
-    }
-}
-
-void ExamWindow::showReviewMarks()
-{
-    const AnswerState *state = m_table.element(m_current - 1);
-    if (!state)
-        return;
-    std::array<bool, AnswerState::Rows> shown{};
-    for (int i = 0; i < 5; ++i)
-        shown[size_t(i)] = !lblAnswers[i]->isHidden();
-    const auto marks = ReviewMarksOf(*state, shown);
-    for (int i = 0; i < 5; ++i) {
-        const RowMarks &row = marks[size_t(i)];
-        imgProper[i]->setVisible(row.proper);
-        imgWrong[i]->setVisible(row.wrong);
-        lblPoint[i]->setText(QString::number(row.points));
-        lblPoint[i]->setVisible(row.showPoints);
-    }
-}
-
-void ExamWindow::showResults()
-{
-    ResultsPanel::Figures figures;
-    figures.userName = m_prompt ? trimBlanks(m_prompt->boxText()) : m_userName;
-    figures.title = m_title;
-    figures.questionCount = m_questionCount;
-    figures.greatestPoints = m_greatestPoints;
-    figures.result = ScoreAnswers(m_table);
-    picResults->fill(figures);
-    picResults->show();
-    picResults->raise();
-}
-
-bool ExamWindow::resultsShowing() const
-{
-    return picResults && !picResults->isHidden();
+    m_attempt.toggle(row);
+    showAttempt();
 }
 
 void ExamWindow::editHandOff()
 {
     const ProgramPaths::Command command
-        = HandOffCommands::editCommand(m_programFolder, m_examTestPath);
+        = HandOffCommands::editCommand(m_programFolder, m_attempt.examTestPath());
     if (!m_services.processes->start(command, ProcessStarter::WindowStyle::NormalWithFocus))
         warn(tr("The composer could not be started:\n%1").arg(command.program));
 }
@@ -580,14 +432,8 @@ void ExamWindow::openAnotherHandOff()
     // The keyboard comes back to the window with the dialog and the name prompt gone, on
     // desktops that do not hand it back by themselves too.
     activateWindow();
-    if (!resultsShowing())
-        return;
-    picResults->hide();
-    // The panel of a finished test was put away with no question under it (the current number
-    // is one past the last question): the candidate is taken to the last question with its
-    // review marks, as Back from the panel does, rather than to "Question No N + 1 of N".
-    if (m_finished && m_current - 1 >= m_table.highestIndex())
-        back();
+    m_attempt.closeResults();
+    showAttempt();
 }
 
 void ExamWindow::launchRegistrar()
@@ -605,7 +451,7 @@ void ExamWindow::exitExam()
     if (m_ended)
         return;
     m_ended = true;
-    m_file.reset();
+    m_attempt.close();
     if (!m_registrarPath.isEmpty())
         QFile::remove(m_registrarPath);
     if (m_prompt)
@@ -628,26 +474,14 @@ void ExamWindow::warn(const QString &text)
                               MessageBoxService::Buttons::Ok, tr("Oh, Sorry"), text);
 }
 
-void ExamWindow::reportDamage(const QString &text)
-{
-    if (m_damageReported)
-        return;
-    m_damageReported = true;
-    warn(text);
-}
-
 void ExamWindow::showHelp()
 {
-    if (m_services.help)
-        m_services.help->showHelp(QStringLiteral("exam"));
+    m_services.help->showHelp(QStringLiteral("exam"));
 }
 
 namespace {
 
 // The row a digit key of the main keyboard or the keypad stands for, -1 for any other key.
-// With Shift held the main keyboard's digit keys report the character above the digit ("!"
-// for 1 on many layouts), so those keys are known by the physical key instead: its virtual
-// key code on Windows, its keycode elsewhere (10 to 14 for the digits 1 to 5).
 int digitRow(const QKeyEvent &event)
 {
     const int key = event.key();
@@ -655,16 +489,7 @@ int digitRow(const QKeyEvent &event)
         return key - Qt::Key_1;
     if (event.modifiers() & Qt::KeypadModifier)
         return -1;
-#ifdef Q_OS_WIN
-    const quint32 virtualKey = event.nativeVirtualKey();
-    if (virtualKey >= 0x31 && virtualKey <= 0x35)
-        return int(virtualKey - 0x31);
-#else
-    const quint32 keycode = event.nativeScanCode();
-    if (keycode >= 10 && keycode <= 14)
-        return int(keycode - 10);
-#endif
-    return -1;
+    return physicalDigitRow(event);
 }
 
 } // namespace
@@ -689,16 +514,11 @@ bool ExamWindow::handleKey(const QKeyEvent &event)
     default:
         break;
     }
-    if (key >= Qt::Key_A && key <= Qt::Key_E) {
-        if (!lblAnswers[key - Qt::Key_A]->isHidden())
-            toggleRow(key - Qt::Key_A);
-        return true;
-    }
-    // The main keyboard's and the keypad's digits alike.
-    const int row = digitRow(event);
+    // The letters, and the main keyboard's and the keypad's digits alike; a key for a hidden
+    // row does nothing.
+    const int row = key >= Qt::Key_A && key <= Qt::Key_E ? key - Qt::Key_A : digitRow(event);
     if (row >= 0) {
-        if (!lblAnswers[row]->isHidden())
-            toggleRow(row);
+        toggleRow(row);
         return true;
     }
     if (key == Qt::Key_F4 && shift == 4) {

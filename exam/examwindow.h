@@ -1,6 +1,6 @@
 #pragma once
 
-#include "answerstatetable.h"
+#include "examattempt.h"
 #include "services.h"
 
 #include <QWidget>
@@ -12,17 +12,16 @@ class ElidedLabel;
 class OvalShape;
 class LabelButton;
 class NamePrompt;
-class QFile;
 class QKeyEvent;
 class QLabel;
 class ResultsPanel;
 class SvgImage;
 class TestChooser;
 
-// frmTakeTest, the exam window: it loads a test, shows its questions one at a time from the
-// open test file, keeps the candidate's choices in the answer state table, scores them into
-// the results panel and then shows the review. It is also where the composer and another test
-// are reached from, and where the registrar is started once after installation.
+// frmTakeTest, the exam window: it holds the candidate's attempt at a test, shows it (the
+// question on display, the circles, the results panel, the review marks) and passes the
+// candidate's clicks and keys to it. It is also where the composer and another test are
+// reached from, and where the registrar is started once after installation.
 class ExamWindow : public QWidget
 {
     Q_OBJECT
@@ -40,6 +39,7 @@ public:
     // directory.
     using ChooserFactory = std::function<std::unique_ptr<TestChooser>(ExamWindow *window)>;
 
+    // Every service is required.
     ExamWindow(const Services &services, const StartUpArguments &arguments,
                ChooserFactory chooserFactory, QWidget *parent = nullptr);
     ~ExamWindow() override;
@@ -50,11 +50,8 @@ public:
     bool startUp();
 
     bool OpenCommandLineTest();
-    // Returns 100 when the record holds no question (nothing on the window changes), 0 when
-    // the question was shown.
-    // Next passes the number on display: a damaged file whose next record leads back to it or
-    // to an earlier question would otherwise send the candidate round in a circle for ever.
-    int ShowQuestion(int recordNumber, int mustFollow = 0);
+    // The attempt's ShowQuestion, shown.
+    int ShowQuestion(int recordNumber);
 
     void next();
     void back();
@@ -65,43 +62,39 @@ public:
     // window of the program closes.
     void exitExam();
 
-    int currentQuestion() const { return m_current; }
-    bool isFinished() const { return m_finished; }
+    const ExamAttempt &attempt() const { return m_attempt; }
     bool hasEnded() const { return m_ended; }
-    const AnswerStateTable &answerStates() const { return m_table; }
     QString programFolder() const { return m_programFolder; }
-    QString examTestPath() const { return m_examTestPath; }
     QString registrarPath() const { return m_registrarPath; }
-    QString userName() const { return m_userName; }
     NamePrompt *namePrompt() const { return m_prompt; }
     // Null until the chooser is first needed.
     TestChooser *chooser() const { return m_chooser.get(); }
     ResultsPanel *resultsPanel() const { return picResults; }
-    // The controls below exist from the first answered name prompt on.
+    // The controls below exist from the first answered name prompt on; null before.
 
-    QLabel *lblBackG;
-    ElidedLabel *lblCapBar;
-    SvgImage *imgHelpMe;
-    SvgImage *imgMinF;
-    SvgImage *imgClose;
-    QLabel *lblCHelp;
-    QLabel *lblCMin;
-    QLabel *lblCExit;
-    QLabel *lblQuLab;
-    QLabel *lblQuNum;
-    QLabel *lblOf;
-    QLabel *lblTotalQ;
-    QLabel *lblQuestion;
-    QLabel *lblLetter[5];
-    QLabel *lblAnswers[5];
-    OvalShape *oCircle[5];
-    SvgImage *imgProper[5];
-    SvgImage *imgWrong[5];
-    QLabel *lblPoint[5];
-    SvgImage *imgBackB;
-    SvgImage *imgNextB;
-    QLabel *lblEndR;
-    SvgImage *imgMascot;
+    QLabel *lblBackG = nullptr;
+    ElidedLabel *lblCapBar = nullptr;
+    SvgImage *imgHelpMe = nullptr;
+    SvgImage *imgMinF = nullptr;
+    SvgImage *imgClose = nullptr;
+    QLabel *lblCHelp = nullptr;
+    QLabel *lblCMin = nullptr;
+    QLabel *lblCExit = nullptr;
+    QLabel *lblQuLab = nullptr;
+    QLabel *lblQuNum = nullptr;
+    QLabel *lblOf = nullptr;
+    QLabel *lblTotalQ = nullptr;
+    QLabel *lblQuestion = nullptr;
+    QLabel *lblLetter[5] = {};
+    QLabel *lblAnswers[5] = {};
+    OvalShape *oCircle[5] = {};
+    SvgImage *imgProper[5] = {};
+    SvgImage *imgWrong[5] = {};
+    QLabel *lblPoint[5] = {};
+    SvgImage *imgBackB = nullptr;
+    SvgImage *imgNextB = nullptr;
+    QLabel *lblEndR = nullptr;
+    SvgImage *imgMascot = nullptr;
     ResultsPanel *picResults = nullptr;
 
 Q_SIGNALS:
@@ -113,23 +106,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    enum class Entry { CommandLine, Chooser };
-
     void buildControls();
     TestChooser *ensureChooser();
     bool handleKey(const QKeyEvent &event);
-    bool beginExam(const QString &path, Entry entry);
-    QString refusalOf(const QString &givenPath, QFile &file, Entry entry, qint16 *count);
+    bool beginExam(const QString &path, ExamAttempt::Entry entry);
     void warn(const QString &text);
-    void reportDamage(const QString &text);
-    void clearQuestionView();
-    void setCurrentQuestion(int number);
-    void storeChoices();
-    void drawStoredChoices();
-    void hideReviewMarks();
-    void showReviewMarks();
-    void showResults();
-    bool resultsShowing() const;
+    // Puts the attempt's state on the controls, then tells the candidate what it has to say.
+    void showAttempt();
     void launchRegistrar();
     void showHelp();
 
@@ -142,21 +125,11 @@ private:
 
     QString m_startFolder;
     QString m_programFolder;
-    std::unique_ptr<QFile> m_file;
-    QString m_examTestPath;
-    QString m_userName;
-    qint16 m_questionCount = 0;
-    qint16 m_greatestPoints = 0;
-    QString m_title;
-    bool m_finished = false;
-    int m_current = 0;
-    AnswerStateTable m_table;
+    ExamAttempt m_attempt;
     QString m_registrarPath;
 
     bool m_built = false;
-    bool m_testBegun = false;
     bool m_chooserRefused = false;
-    bool m_damageReported = false;
     bool m_ended = false;
     int m_pressedLetter = -1;
 };

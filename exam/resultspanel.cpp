@@ -192,14 +192,14 @@ void ResultsPanel::setCaptionPictures(const QString &help, const QString &minimi
     pImgExit->setPicture(exit);
 }
 
-void ResultsPanel::fill(const Figures &figures)
+void ResultsPanel::fill(const ExamResults &figures)
 {
     plblUName->setText(figures.userName);
     plblTsTitle->setText(figures.title);
     plblQNumb->setText(QString::number(figures.questionCount));
     plblMaxP->setText(QString::number(figures.greatestPoints));
     plblScores->setText(QString::number(figures.result.score));
-    plblPercent->setText(PercentText(figures.result.score, figures.greatestPoints));
+    plblPercent->setText(figures.percent);
     plblCorrA->setText(QString::number(figures.result.correct));
     plblInCorrA->setText(QString::number(figures.result.incorrect));
     for (QLabel *label : { plblUName, static_cast<QLabel *>(plblTsTitle), plblQNumb, plblMaxP,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scoring.h"
+#include "examattempt.h"
 
 #include <QWidget>
 
@@ -18,15 +18,7 @@ class ResultsPanel : public QWidget
 public:
     ResultsPanel(const QString &backgroundPicture, QWidget *parent);
 
-    struct Figures
-    {
-        QString userName;
-        QString title;
-        int questionCount = 0;
-        int greatestPoints = 0;
-        ScoreResult result;
-    };
-    void fill(const Figures &figures);
+    void fill(const ExamResults &figures);
 
     // The review marks' pictures, as the window's own mark images have them.
     void setMarkPictures(const QString &proper, const QString &wrong);

@@ -104,13 +104,14 @@ void TestExamDialog::chosenTestBegins()
     QVERIFY(exam.window->isVisible());
     QVERIFY(!exam.dialog()->isVisible());
     QCOMPARE(exam.dialog()->cancelCaption(), QStringLiteral("Cancel"));
-    QCOMPARE(exam.window->examTestPath(), QLatin1Char('"') + path("Unit 1.tst") + QLatin1Char('"'));
+    QCOMPARE(exam.window->attempt().examTestPath(),
+             QLatin1Char('"') + path("Unit 1.tst") + QLatin1Char('"'));
     QCOMPARE(exam.window->lblCapBar->text(),
              QStringLiteral("       Q u i z z a n o  Exam : Unit - Ann"));
 
     // Shown again, the dialog keeps its folder and selection: OK at once restarts the test.
     QTest::mouseClick(exam.window->imgNextB, Qt::LeftButton);
-    QCOMPARE(exam.window->currentQuestion(), 2);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 2);
     QString fileShown;
     whenDialogShows([&](TestFileDialog *dialog) {
         fileShown = dialog->fileName();
@@ -121,7 +122,7 @@ void TestExamDialog::chosenTestBegins()
     QCOMPARE(fileShown, QStringLiteral("Unit 1.tst"));
     QCOMPARE(prompt.answered, 2);
     QVERIFY(prompt.focusInBox);
-    QCOMPARE(exam.window->currentQuestion(), 1);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 1);
     // With the dialog and the prompt gone, the keyboard is the window's again.
     QTRY_COMPARE(QApplication::activeWindow(), exam.window.get());
     QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_B);
@@ -177,7 +178,7 @@ void TestExamDialog::cancelledFromTheResults()
     QVERIFY(!exam.window->hasEnded());
     QTest::mouseClick(exam.window->imgNextB, Qt::LeftButton);
     QVERIFY(!exam.window->picResults->isHidden());
-    QCOMPARE(exam.window->currentQuestion(), 2);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 2);
 }
 
 QTEST_MAIN(TestExamDialog)

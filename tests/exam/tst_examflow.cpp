@@ -49,7 +49,7 @@ void TestExamFlow::startOnQuestionTwo(Exam &exam)
     const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(3));
     QVERIFY(exam.start(path("program"), testPath));
     exam.clickNext();
-    QCOMPARE(exam.window->currentQuestion(), 2);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 2);
 }
 
 void TestExamFlow::keyMap_data()
@@ -109,7 +109,7 @@ void TestExamFlow::keyMap()
     exam.window->lblAnswers[0]->setFocus();
     QTest::keyClick(exam.window->lblAnswers[0], Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    const int question = exam.window->currentQuestion();
+    const int question = exam.window->attempt().currentQuestion();
     QCOMPARE(question,
              effect == QLatin1String("next")       ? 3
                  : effect == QLatin1String("back") ? 1
@@ -170,7 +170,7 @@ void TestExamFlow::choicesSurviveNextAndBack()
 {
     Exam exam;
     startOnQuestionTwo(exam);
-    const AnswerStateTable &table = exam.window->answerStates();
+    const AnswerStateTable &table = exam.window->attempt().answerStates();
     exam.clickLetter(1);
     // Stored only when the question is left.
     QCOMPARE(table.element(1)->rowChosen[1], quint8(0));
@@ -200,16 +200,16 @@ void TestExamFlow::backOnQuestionOneDoesNothing()
     QVERIFY(exam.start(path("program"), testPath));
     exam.clickLetter(0);
     exam.clickBack();
-    QCOMPARE(exam.window->currentQuestion(), 1);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 1);
     QCOMPARE(exam.circles(), QStringLiteral("o...."));
-    QCOMPARE(exam.window->answerStates().element(0)->rowChosen[0], quint8(0));
+    QCOMPARE(exam.window->attempt().answerStates().element(0)->rowChosen[0], quint8(0));
     exam.clickNext();
     QVERIFY(exam.resultsShowing());
     exam.clickBack();
-    QCOMPARE(exam.window->currentQuestion(), 1);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 1);
     QVERIFY(!exam.resultsShowing());
     exam.clickBack();
-    QCOMPARE(exam.window->currentQuestion(), 1);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 1);
     QVERIFY(exam.window->imgProper[0]->isVisible());
 }
 
@@ -219,8 +219,8 @@ void TestExamFlow::finishingWithNothingChosen()
     startOnQuestionTwo(exam);
     exam.clickNext();
     exam.clickNext();
-    QVERIFY(exam.window->isFinished());
-    QCOMPARE(exam.window->currentQuestion(), 4);
+    QVERIFY(exam.window->attempt().isFinished());
+    QCOMPARE(exam.window->attempt().currentQuestion(), 4);
     QVERIFY(exam.resultsShowing());
     ResultsPanel &panel = *exam.window->picResults;
     QCOMPARE(panel.plblScores->text(), QStringLiteral("0"));
@@ -259,7 +259,7 @@ void TestExamFlow::fullRunWithKeysAndMouse()
     exam.key(Qt::Key_A); // Baltic, 10
     exam.key(Qt::Key_PageUp);
 
-    QVERIFY(w.isFinished());
+    QVERIFY(w.attempt().isFinished());
     QVERIFY(exam.resultsShowing());
     const auto checkFigures = [&] {
         QCOMPARE(panel.plblHey->text(), QStringLiteral("Hey "));
@@ -304,7 +304,7 @@ void TestExamFlow::fullRunWithKeysAndMouse()
     // Back to the last question with its marks, through the review and out again.
     exam.clickBack();
     QVERIFY(!exam.resultsShowing());
-    QCOMPARE(w.currentQuestion(), 3);
+    QCOMPARE(w.attempt().currentQuestion(), 3);
     QCOMPARE(exam.circles(), QStringLiteral("o...."));
     QVERIFY(w.imgProper[0]->isVisible());
     QCOMPARE(w.lblPoint[0]->text(), QStringLiteral("10"));
@@ -312,7 +312,7 @@ void TestExamFlow::fullRunWithKeysAndMouse()
     QVERIFY(!w.lblPoint[1]->isVisible());
     exam.key(Qt::Key_Down);
     exam.key(Qt::Key_Left);
-    QCOMPARE(w.currentQuestion(), 1);
+    QCOMPARE(w.attempt().currentQuestion(), 1);
     QCOMPARE(exam.circles(), QStringLiteral("oo..."));
     QVERIFY(w.imgWrong[1]->isVisible());
     QCOMPARE(w.lblPoint[1]->text(), QStringLiteral("-5"));
@@ -321,7 +321,7 @@ void TestExamFlow::fullRunWithKeysAndMouse()
     exam.clickNext();
     exam.clickNext();
     QVERIFY(exam.resultsShowing());
-    QCOMPARE(w.currentQuestion(), 4);
+    QCOMPARE(w.attempt().currentQuestion(), 4);
     checkFigures();
 }
 
@@ -335,13 +335,13 @@ void TestExamFlow::resultsPanelBlocksNextAndBackHidesIt()
     for (int key : { Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Right }) {
         exam.key(key);
         QVERIFY(exam.resultsShowing());
-        QCOMPARE(exam.window->currentQuestion(), 4);
+        QCOMPARE(exam.window->attempt().currentQuestion(), 4);
     }
     exam.clickNext();
-    QCOMPARE(exam.window->currentQuestion(), 4);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 4);
     exam.key(Qt::Key_PageDown);
     QVERIFY(!exam.resultsShowing());
-    QCOMPARE(exam.window->currentQuestion(), 3);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 3);
     QVERIFY(exam.window->lblEndR->isVisible());
 }
 
@@ -354,7 +354,7 @@ void TestExamFlow::noChoosingDuringTheReview()
     exam.clickNext();
     exam.clickBack();
     exam.clickBack();
-    QCOMPARE(exam.window->currentQuestion(), 2);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 2);
     QCOMPARE(exam.circles(), QStringLiteral("o...."));
     exam.clickLetter(0);
     exam.clickLetter(1);
@@ -364,7 +364,7 @@ void TestExamFlow::noChoosingDuringTheReview()
     exam.clickNext();
     exam.clickBack();
     QCOMPARE(exam.circles(), QStringLiteral("o...."));
-    QCOMPARE(exam.window->answerStates().element(1)->rowChosen,
+    QCOMPARE(exam.window->attempt().answerStates().element(1)->rowChosen,
              (std::array<quint8, 6>{ 255, 0, 0, 0, 0, 0 }));
 }
 
@@ -414,7 +414,7 @@ void TestExamFlow::reviewMarksClearedOnTheNextQuestion()
     for (int i = 0; i < 4; ++i)
         QVERIFY(w.imgProper[i]->isVisible());
     exam.clickNext();
-    QCOMPARE(w.currentQuestion(), 2);
+    QCOMPARE(w.attempt().currentQuestion(), 2);
     const QString expected = QStringLiteral("P.P..");
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(w.imgProper[i]->isVisible(), expected[i] == QLatin1Char('P'));
@@ -495,14 +495,14 @@ void TestExamFlow::largestTestCountsItsLastQuestion()
     QVERIFY(exam.start(path("program"), testPath));
     for (int q = 1; q < 253; ++q)
         exam.key(Qt::Key_PageUp);
-    QCOMPARE(exam.window->currentQuestion(), 253);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 253);
     QVERIFY(exam.window->lblEndR->isVisible());
     exam.key(Qt::Key_A);
     exam.key(Qt::Key_C);
     exam.key(Qt::Key_PageUp);
     QVERIFY(exam.resultsShowing());
-    QCOMPARE(exam.window->currentQuestion(), 254);
-    QCOMPARE(exam.window->answerStates().highestIndex(), 253);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 254);
+    QCOMPARE(exam.window->attempt().answerStates().highestIndex(), 253);
     ResultsPanel &panel = *exam.window->picResults;
     QCOMPARE(panel.plblQNumb->text(), QStringLiteral("253"));
     QCOMPARE(panel.plblMaxP->text(), QStringLiteral("2530"));

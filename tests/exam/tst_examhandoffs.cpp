@@ -76,7 +76,7 @@ void TestExamHandOffs::editHandOff()
     QCOMPARE(exam.processes.started().size(), 3);
     QCOMPARE(exam.chooserShows(), 0);
     // The exam goes on unchanged.
-    QCOMPARE(exam.window->currentQuestion(), 1);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 1);
     QVERIFY(exam.messages.messages().isEmpty());
 }
 
@@ -93,7 +93,7 @@ void TestExamHandOffs::editHandOffThatCannotStart()
                  + QStringLiteral("/QuizzanC"));
     QVERIFY(!exam.window->hasEnded());
     exam.clickNext();
-    QCOMPARE(exam.window->currentQuestion(), 2);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 2);
 }
 
 void TestExamHandOffs::openAnotherTest()
@@ -115,12 +115,12 @@ void TestExamHandOffs::openAnotherTest()
     QCOMPARE(log.answered, 1);
     QCOMPARE(log.boxTextShown, QStringLiteral("Ann"));
     QCOMPARE(exam.caption(), QStringLiteral("       Q u i z z a n o  Exam : Second - Ann"));
-    QCOMPARE(exam.window->currentQuestion(), 1);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 1);
     QCOMPARE(exam.window->lblTotalQ->text(), QStringLiteral("2"));
     QCOMPARE(exam.circles(), QStringLiteral("....."));
-    QCOMPARE(exam.window->answerStates().highestIndex(), 1);
-    QCOMPARE(exam.window->answerStates().element(0)->rowChosen[0], quint8(0));
-    QCOMPARE(exam.window->examTestPath(), QLatin1Char('"') + second + QLatin1Char('"'));
+    QCOMPARE(exam.window->attempt().answerStates().highestIndex(), 1);
+    QCOMPARE(exam.window->attempt().answerStates().element(0)->rowChosen[0], quint8(0));
+    QCOMPARE(exam.window->attempt().examTestPath(), QLatin1Char('"') + second + QLatin1Char('"'));
 
     // Ctrl+N from the results panel: OK in the prompt puts the panel away.
     exam.clickNext();
@@ -131,7 +131,7 @@ void TestExamHandOffs::openAnotherTest()
     exam.key(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(log.answered, 2);
     QVERIFY(!exam.resultsShowing());
-    QVERIFY(!exam.window->isFinished());
+    QVERIFY(!exam.window->attempt().isFinished());
     QCOMPARE(exam.window->lblTotalQ->text(), QStringLiteral("3"));
     exam.clickLetter(1);
     QCOMPARE(exam.circles(), QStringLiteral(".o..."));
@@ -155,13 +155,13 @@ void TestExamHandOffs::openAnotherFromResultsAndCancel()
     const auto onLastQuestionInReview = [&] {
         QVERIFY(!exam.resultsShowing());
         QVERIFY(!exam.window->hasEnded());
-        QVERIFY(exam.window->isFinished());
-        QCOMPARE(exam.window->currentQuestion(), 2);
+        QVERIFY(exam.window->attempt().isFinished());
+        QCOMPARE(exam.window->attempt().currentQuestion(), 2);
         QCOMPARE(exam.window->lblQuNum->text(), QStringLiteral("2"));
         QCOMPARE(exam.circles(), QStringLiteral("..o.."));
         QVERIFY(exam.window->imgProper[0]->isVisible());
         QVERIFY(exam.window->imgWrong[2]->isVisible());
-        QCOMPARE(exam.window->answerStates().highestIndex(), 2);
+        QCOMPARE(exam.window->attempt().answerStates().highestIndex(), 2);
     };
     exam.queueChooser({ ScriptedChooser::cancelling() });
     QTest::mouseDClick(exam.window->imgMascot, Qt::LeftButton);
@@ -170,7 +170,7 @@ void TestExamHandOffs::openAnotherFromResultsAndCancel()
     // Next brings the same results back; Ctrl+N and a cancel put them away again.
     exam.clickNext();
     QVERIFY(exam.resultsShowing());
-    QCOMPARE(exam.window->currentQuestion(), 3);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 3);
     QCOMPARE(exam.window->picResults->plblScores->text(), score);
     exam.queueChooser({ ScriptedChooser::cancelling() });
     exam.key(Qt::Key_N, Qt::ControlModifier);
@@ -178,13 +178,13 @@ void TestExamHandOffs::openAnotherFromResultsAndCancel()
 
     // The review goes on from there in both directions.
     exam.clickBack();
-    QCOMPARE(exam.window->currentQuestion(), 1);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 1);
     QCOMPARE(exam.circles(), QStringLiteral("o...."));
     exam.key(Qt::Key_PageUp);
     exam.key(Qt::Key_PageUp);
     QVERIFY(exam.resultsShowing());
-    QCOMPARE(exam.window->currentQuestion(), 3);
-    QCOMPARE(exam.window->answerStates().highestIndex(), 2);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 3);
+    QCOMPARE(exam.window->attempt().answerStates().highestIndex(), 2);
 }
 
 void TestExamHandOffs::anotherTestThatCannotBeTaken()
@@ -207,8 +207,8 @@ void TestExamHandOffs::anotherTestThatCannotBeTaken()
     QVERIFY(exam.messages.last().text.startsWith(bad + QStringLiteral(" cannot be taken")));
     QCOMPARE(log.answered, 0);
     QCOMPARE(exam.caption(), QStringLiteral("       Q u i z z a n o  Exam : First - Ann"));
-    QCOMPARE(exam.window->examTestPath(), QLatin1Char('"') + first + QLatin1Char('"'));
-    QCOMPARE(exam.window->currentQuestion(), 2);
+    QCOMPARE(exam.window->attempt().examTestPath(), QLatin1Char('"') + first + QLatin1Char('"'));
+    QCOMPARE(exam.window->attempt().currentQuestion(), 2);
     exam.clickNext();
     QCOMPARE(exam.window->lblQuestion->text().trimmed(), QStringLiteral("Question 3?"));
     exam.clickBack();

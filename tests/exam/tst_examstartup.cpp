@@ -74,6 +74,8 @@ private Q_SLOTS:
     void recordNumberDecidesTheQuestion();
     void damagedRecords_data();
     void damagedRecords();
+    void numbersPastTheCount_data();
+    void numbersPastTheCount();
     void exitClosesTheProgram();
     void closeRequestRunsExit();
     void helpAndMinimise();
@@ -133,7 +135,7 @@ void TestExamStartUp::commandLine()
     QCOMPARE(exam.chooserShows(), 0);
     QCOMPARE(QDir::currentPath(), programFolder);
     QCOMPARE(exam.window->programFolder(), programFolder);
-    QCOMPARE(exam.window->examTestPath(), QLatin1Char('"') + testPath + QLatin1Char('"'));
+    QCOMPARE(exam.window->attempt().examTestPath(), QLatin1Char('"') + testPath + QLatin1Char('"'));
     QVERIFY(exam.window->isVisible());
     QCOMPARE(exam.caption(), QStringLiteral("       Q u i z z a n o  Exam : Rivers - Ann"));
     QCOMPARE(exam.window->lblQuNum->text(), QStringLiteral("1"));
@@ -482,13 +484,13 @@ void TestExamStartUp::recordAfterTheLastChangesNothing()
     const QStringList answers = exam.shownAnswers();
     QCOMPARE(w.ShowQuestion(4), 100);
     QCOMPARE(w.ShowQuestion(40), 100);
-    QCOMPARE(w.currentQuestion(), 1);
+    QCOMPARE(w.attempt().currentQuestion(), 1);
     QCOMPARE(w.lblQuNum->text(), QStringLiteral("1"));
     QCOMPARE(w.lblQuestion->text(), question);
     QCOMPARE(exam.shownAnswers(), answers);
     QCOMPARE(exam.circles(), QStringLiteral(".o..."));
     QVERIFY(!w.lblEndR->isVisible());
-    QCOMPARE(w.answerStates().highestIndex(), 1);
+    QCOMPARE(w.attempt().answerStates().highestIndex(), 1);
     QVERIFY(exam.messages.messages().isEmpty());
 }
 
@@ -515,9 +517,9 @@ void TestExamStartUp::gapsClosedOnQuestionOne()
         QVERIFY(!w.lblPoint[i]->isVisible());
     }
     QCOMPARE(w.lblLetter[2]->text(), QStringLiteral("c."));
-    QCOMPARE(w.answerStates().highestIndex(), 1);
+    QCOMPARE(w.attempt().answerStates().highestIndex(), 1);
     const std::array<qint16, 6> points{ 10, 5, -5, 252, 252, 0 };
-    QCOMPARE(w.answerStates().element(0)->rowPoints, points);
+    QCOMPARE(w.attempt().answerStates().element(0)->rowPoints, points);
     QCOMPARE(w.lblEndR->isVisible(), true);
     QCOMPARE(w.lblEndR->text(), QStringLiteral("End"));
 }
@@ -529,7 +531,9 @@ void TestExamStartUp::endMarkerFollowsTheHeaderCount_data()
     QTest::addColumn<QString>("endShownOn"); // one character per question: E or .
 
     QTest::newRow("three questions") << 3 << 3 << "..E";
-    QTest::newRow("a record more than counted") << 2 << 3 << ".E";
+    // The header's count makes a question the last one; the record after it is shown all the
+    // same, as the numbers lead there.
+    QTest::newRow("a record more than counted") << 2 << 3 << ".E.";
     QTest::newRow("one question") << 1 << 1 << "E";
 }
 
@@ -548,7 +552,7 @@ void TestExamStartUp::endMarkerFollowsTheHeaderCount()
     Exam exam;
     QVERIFY(exam.start(path("program"), testPath));
     QString seen;
-    while (!exam.window->isFinished()) {
+    while (!exam.window->attempt().isFinished()) {
         seen += exam.window->lblEndR->isVisible() ? QLatin1Char('E') : QLatin1Char('.');
         exam.clickNext();
     }
@@ -564,9 +568,9 @@ void TestExamStartUp::recordNumberDecidesTheQuestion()
     Exam exam;
     QVERIFY(exam.start(path("program"), testPath));
     QCOMPARE(exam.window->lblQuNum->text(), QStringLiteral("7"));
-    QCOMPARE(exam.window->answerStates().highestIndex(), 7);
-    QCOMPARE(exam.window->answerStates().element(6)->rowPoints[0], qint16(10));
-    QCOMPARE(exam.window->answerStates().element(0)->rowPoints[0], qint16(0));
+    QCOMPARE(exam.window->attempt().answerStates().highestIndex(), 7);
+    QCOMPARE(exam.window->attempt().answerStates().element(6)->rowPoints[0], qint16(10));
+    QCOMPARE(exam.window->attempt().answerStates().element(0)->rowPoints[0], qint16(0));
 }
 
 void TestExamStartUp::damagedRecords_data()
@@ -578,8 +582,6 @@ void TestExamStartUp::damagedRecords_data()
     QTest::newRow("number 0 ends the test") << 0 << false;
     QTest::newRow("negative number") << -5 << true;
     QTest::newRow("number -32768") << -32768 << true;
-    QTest::newRow("number past the count") << 40 << true;
-    QTest::newRow("number 32767") << 32767 << true;
     // Record 3 leading back to question 1 would send Next round in a circle.
     QTest::newRow("number of the question shown") << 1 << true;
 }
@@ -601,9 +603,9 @@ void TestExamStartUp::damagedRecords()
     QVERIFY(exam.start(path("program"), testPath));
     exam.clickLetter(0);
     exam.clickNext();
-    QVERIFY(exam.window->isFinished());
+    QVERIFY(exam.window->attempt().isFinished());
     QVERIFY(exam.resultsShowing());
-    QCOMPARE(exam.window->answerStates().highestIndex(), 1);
+    QCOMPARE(exam.window->attempt().answerStates().highestIndex(), 1);
     QCOMPARE(exam.messages.messages().size(), message ? 1 : 0);
     if (message)
         QVERIFY(exam.messages.last().text.startsWith(QLatin1String("This test file is damaged")));
@@ -615,6 +617,58 @@ void TestExamStartUp::damagedRecords()
     exam.clickNext();
     QVERIFY(exam.resultsShowing());
     QCOMPARE(exam.messages.messages().size(), message ? 1 : 0);
+}
+
+void TestExamStartUp::numbersPastTheCount_data()
+{
+    QTest::addColumn<int>("secondNumber");
+
+    QTest::newRow("the next number") << 3;
+    QTest::newRow("far past the count") << 40;
+    QTest::newRow("number 32767") << 32767;
+}
+
+void TestExamStartUp::numbersPastTheCount()
+{
+    QFETCH(int, secondNumber);
+
+    // The header counts two questions; the record after question 1 holds a higher number, and
+    // the test goes on to it and ends at the record after it, which lies past the end.
+    QByteArray bytes = headerBytes(2, 30, "T");
+    bytes += question(1, QStringLiteral("First"), { Answer({ "a", 10 }), Answer({ "b", -5 }) })
+                 .toBytes();
+    bytes += question(secondNumber, QStringLiteral("Beyond"), { Answer({ "x", 7 }) }).toBytes();
+    const QString testPath = path("t.tst");
+    writeBytes(testPath, bytes);
+
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    ExamWindow &w = *exam.window;
+    exam.clickLetter(0);
+    exam.clickNext();
+    QVERIFY(!w.attempt().isFinished());
+    QCOMPARE(w.lblQuNum->text(), QString::number(secondNumber));
+    QCOMPARE(w.lblTotalQ->text(), QStringLiteral("2"));
+    QCOMPARE(w.lblQuestion->text().trimmed(), QStringLiteral("Beyond"));
+    QVERIFY(!w.lblEndR->isVisible());
+    QCOMPARE(w.attempt().answerStates().highestIndex(), secondNumber);
+    exam.clickLetter(0);
+    exam.clickNext();
+    QVERIFY(w.attempt().isFinished());
+    QVERIFY(exam.resultsShowing());
+    QVERIFY(exam.messages.messages().isEmpty());
+    // Both questions count; the page gives the header's count.
+    QCOMPARE(w.picResults->plblScores->text(), QStringLiteral("17"));
+    QCOMPARE(w.picResults->plblQNumb->text(), QStringLiteral("2"));
+    QCOMPARE(w.picResults->plblCorrA->text(), QStringLiteral("2"));
+    // Back from the results reads the record the number points to, which holds nothing: the
+    // question on display is reviewed under its own number, not one past it.
+    exam.clickBack();
+    QVERIFY(!exam.resultsShowing());
+    QCOMPARE(w.lblQuNum->text(), QString::number(secondNumber));
+    QCOMPARE(w.lblQuestion->text().trimmed(), QStringLiteral("Beyond"));
+    QCOMPARE(exam.circles(), QStringLiteral("o...."));
+    QVERIFY(w.imgProper[0]->isVisible());
 }
 
 void TestExamStartUp::exitClosesTheProgram()
@@ -805,7 +859,7 @@ void TestExamStartUp::labelButtonPlaces()
     QTest::mouseRelease(areaWidget, Qt::RightButton);
     QCOMPARE(faceWidget->pos(), Twips::point(rest.x(), rest.y()));
     QVERIFY(!exam.window->hasEnded());
-    QCOMPARE(exam.window->currentQuestion(), 1);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 1);
     QVERIFY(exam.help.topics().isEmpty());
 }
 

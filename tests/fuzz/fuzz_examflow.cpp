@@ -1,136 +1,102 @@
-// A test taken in the exam without its windows. The exam window's start, Next and Back are
-// followed step by step over the classes that hold its logic (the answer state table, the gap
-// closing, the scoring and the review marks), reading the file as the window does: an open
-// file, one record per question shown, the record's own number deciding what comes next. The
-// candidate's choices come from the input too. Every walk is bounded, since a damaged file
-// can send Next round in a circle.
-#include "answerstatetable.h"
+// A test taken through the exam's attempt, the class the exam window shows: the file is
+// opened as from the command line, question 1 shown, then Next to the results with answers
+// circled as the input says, Back to question 1, Next through the review to the results again
+// and Back once more. Every walk is bounded: the candidate must always reach the results,
+// whatever the records say.
+#include "examattempt.h"
 #include "fuzzscratch.h"
-#include "questionlayout.h"
-#include "reviewmarks.h"
-#include "scoring.h"
 #include "testfile.h"
-
-#include <QFile>
 
 #include <cstdint>
 
 namespace {
 
-constexpr int NoQuestion = 100;
-
-struct Exam
+struct Walk
 {
-    QIODevice *file = nullptr;
-    qint16 count = 0;
-    qint16 greatest = 0;
-    AnswerStateTable table;
-    int current = 0;
-    bool finished = false;
-    bool resultsShowing = false;
-    std::array<bool, AnswerState::Rows> shown{};
-    std::array<bool, AnswerState::Rows> circled{};
-    const uint8_t *choices = nullptr;
-    size_t choiceBytes = 0;
+    ExamAttempt attempt;
+    const uint8_t *data = nullptr;
+    size_t size = 0;
+    int step = 0;
+    int notices = 0;
 
-    int ShowQuestion(int recordNumber, int mustFollow = 0)
+    // Record r of the input, as the file holds it.
+    TestRecord record(int r) const
     {
-        bool ok = true;
-        const TestRecord record = ReadTestRecord(*file, recordNumber, &ok);
-        if (!ok)
-            return NoQuestion;
-        const int n = record.number;
-        // The window reports a number outside the test as damage and ends the test there.
-        if (n < 0 || n > count)
-            return NoQuestion;
-        // Nor may Next lead back to the question shown or before it.
-        if (n != 0 && n <= mustFollow)
-            return NoQuestion;
-        table.growTo(n);
-        if (n == 0)
-            return NoQuestion;
-        current = n;
-        const QuestionLayout layout = CloseAnswerGaps(record);
-        checkLayout(record, layout);
-        AnswerState *state = table.element(n - 1);
-        if (!state)
-            __builtin_trap();
-        state->rowPoints = layout.rowPoints;
-        shown = layout.shown;
-        circled.fill(false);
-        return 0;
+        const size_t at = size_t(r - 1) * TestFormat::RecordSize;
+        if (r < 1 || at >= size)
+            return TestRecord();
+        return TestRecord::fromBytes(reinterpret_cast<const char *>(data) + at,
+                                     qsizetype(size - at));
     }
 
-    static void checkLayout(const TestRecord &record, const QuestionLayout &layout)
+    // The question on display is record r's: its answers that are not empty fill the first
+    // rows in slot order, each with its points within -99..100, and the rows after them are
+    // hidden and hold 252 in the table.
+    void checkShown(int r) const
     {
-        // The answers that are not empty fill the first rows, in the order of their slots.
+        const TestRecord shownRecord = record(r);
+        const QuestionLayout &layout = attempt.question();
+        if (layout.number != shownRecord.number || layout.number != attempt.currentQuestion())
+            __builtin_trap();
+        const AnswerState *state = attempt.answerStates().element(layout.number - 1);
+        if (!state || state->rowPoints != layout.rowPoints || layout.rowPoints[5] != 0)
+            __builtin_trap();
         int m = 0;
         for (int i = 0; i < AnswerState::Rows; ++i) {
-            const QString text = record.slots[size_t(i)].textValue();
+            const QString text = shownRecord.slots[size_t(i)].textValue();
             if (text.isEmpty())
                 continue;
-            if (!layout.shown[size_t(m)] || layout.answers[size_t(m)] != text)
+            if (!attempt.rowShown(m) || layout.answers[size_t(m)] != text)
                 __builtin_trap();
             ++m;
         }
-        if (layout.shownCount() != m || layout.rowPoints[5] != 0)
-            __builtin_trap();
         for (int row = 0; row < AnswerState::Rows; ++row) {
             const qint16 points = layout.rowPoints[size_t(row)];
             const bool inRange = points >= TestFormat::MinPoints && points <= TestFormat::MaxPoints;
-            if (row < m ? !inRange : points != AnswerState::NoAnswer)
+            if (attempt.rowShown(row) != (row < m)
+                || (row < m ? !inRange : points != AnswerState::NoAnswer))
                 __builtin_trap();
         }
     }
 
-    void storeChoices()
+    // What any state shows: circles and marks only on shown rows, the marks as the rule has
+    // them, the results as the rule counts them one answer at a time.
+    void checkState()
     {
-        if (AnswerState *state = table.element(current - 1)) {
-            for (int i = 0; i < AnswerState::Rows; ++i)
-                state->rowChosen[size_t(i)] = circled[size_t(i)] ? AnswerState::Chosen : 0;
-        }
-    }
-
-    void drawStoredChoices()
-    {
-        const AnswerState *state = table.element(current - 1);
-        for (int i = 0; i < AnswerState::Rows; ++i)
-            circled[size_t(i)] = state && state->rowChosen[size_t(i)] != 0;
-    }
-
-    void showReviewMarks() const
-    {
-        const AnswerState *state = table.element(current - 1);
-        if (!state)
-            return;
-        const auto marks = ReviewMarksOf(*state, shown);
+        notices += int(attempt.takeNotices().size());
+        // A damaged file is told once.
+        if (notices > 1)
+            __builtin_trap();
+        const auto marks = attempt.reviewMarks();
+        const AnswerState *state = attempt.answerStates().element(attempt.currentQuestion() - 1);
         for (int i = 0; i < AnswerState::Rows; ++i) {
+            const bool shown = attempt.rowShown(i);
+            if (attempt.rowCircled(i) && !shown)
+                __builtin_trap();
             const RowMarks &row = marks[size_t(i)];
+            if (!attempt.isFinished() || attempt.resultsShowing() || !state) {
+                if (row.proper || row.wrong || row.showPoints)
+                    __builtin_trap();
+                continue;
+            }
             const qint16 points = state->rowPoints[size_t(i)];
             const bool chosen = state->rowChosen[size_t(i)] == AnswerState::Chosen;
-            if ((row.proper || row.wrong) && !shown[size_t(i)])
+            if (row.proper != (shown && points > 0)
+                || row.wrong != (shown && points <= 0 && chosen))
                 __builtin_trap();
-            if (row.proper != (shown[size_t(i)] && points > 0)
-                || row.wrong != (shown[size_t(i)] && points <= 0 && chosen))
+        }
+        if (attempt.resultsShowing()) {
+            const ExamResults &results = attempt.results();
+            if (!(results.result == reference()) || results.percent.startsWith(QLatin1Char('-'))
+                || !results.percent.endsWith(QLatin1Char('%')))
                 __builtin_trap();
         }
     }
 
-    void showResults()
-    {
-        const ScoreResult result = ScoreAnswers(table);
-        if (!(result == reference()))
-            __builtin_trap();
-        const QString percent = PercentText(result.score, greatest);
-        if (!percent.endsWith(QLatin1Char('%')) || percent.startsWith(QLatin1Char('-')))
-            __builtin_trap();
-        resultsShowing = true;
-    }
-
-    // The scoring rule one answer at a time, against the vector loop of ScoreAnswers.
     ScoreResult reference() const
     {
         ScoreResult r;
+        const AnswerStateTable &table = attempt.answerStates();
         for (int q = 0; q < table.highestIndex(); ++q) {
             const AnswerState &state = *table.element(q);
             for (int i = 0; i < AnswerState::Rows; ++i) {
@@ -145,56 +111,36 @@ struct Exam
         return r;
     }
 
-    void toggle(int row)
+    // The candidate's clicks on the question on display, taken from the input; every row is
+    // tried, shown or not.
+    void answer()
     {
-        if (!finished && shown[size_t(row)])
-            circled[size_t(row)] = !circled[size_t(row)];
-    }
-
-    // The candidate's clicks on the question on display, taken from the input.
-    void answer(int step)
-    {
-        if (choiceBytes == 0)
-            return;
-        const uint8_t bits = choices[size_t(step * 131 + current * 7) % choiceBytes];
+        const uint8_t bits = data[size_t(step * 131 + attempt.currentQuestion() * 7) % size];
         for (int row = 0; row < AnswerState::Rows; ++row) {
             if (bits & (1u << row))
-                toggle(row);
+                attempt.toggle(row);
         }
+        ++step;
     }
 
     void next()
     {
-        if (resultsShowing)
-            return;
-        if (!finished)
-            storeChoices();
-        if (finished && current - 1 >= table.highestIndex()) {
-            showResults();
-            return;
+        const int before = attempt.currentQuestion();
+        const bool finished = attempt.isFinished();
+        attempt.next();
+        // Next moves to a higher question or finishes; it never goes round in a circle.
+        if (!attempt.isFinished() || (finished && !attempt.resultsShowing())) {
+            if (attempt.currentQuestion() <= before)
+                __builtin_trap();
+            checkShown(before + 2);
         }
-        if (ShowQuestion(current + 2, current) == NoQuestion) {
-            finished = true;
-            current += 1;
-            showResults();
-        }
-        if (current - 1 < table.highestIndex())
-            drawStoredChoices();
-        if (finished)
-            showReviewMarks();
+        checkState();
     }
 
     void back()
     {
-        if (current == 1)
-            return;
-        resultsShowing = false;
-        if (!finished)
-            storeChoices();
-        ShowQuestion(current);
-        drawStoredChoices();
-        if (finished)
-            showReviewMarks();
+        attempt.back();
+        checkState();
     }
 };
 
@@ -202,45 +148,52 @@ struct Exam
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QFile file(FuzzScratch::put("exam.tst", data, size));
-    QString reason;
-    if (!OpenTestFileForReading(file, &reason))
-        __builtin_trap();
-    bool ok = true;
-    const TestRecord header = ReadTestRecord(file, 1, &ok);
-    // Both ways into a test make the signature test, and the count must fit a test.
-    if (!ok || !HasSignature(header) || header.number < 0
-        || header.number > TestFormat::MaxQuestions)
+    if (size == 0)
         return 0;
+    const QString path = FuzzScratch::put("exam.tst", data, size);
+    Walk walk;
+    walk.data = data;
+    walk.size = size;
+    if (!walk.attempt.open(path, path, ExamAttempt::Entry::CommandLine).isEmpty())
+        return 0;
+    walk.attempt.begin(QStringLiteral("Ann"));
+    if (walk.attempt.currentQuestion() != 0)
+        walk.checkShown(2);
+    walk.checkState();
 
-    Exam exam;
-    exam.file = &file;
-    exam.count = header.number;
-    exam.greatest = TestHeader::from(header).totalPoints;
-    exam.choices = data;
-    exam.choiceBytes = size;
-    exam.table.reset();
-    exam.ShowQuestion(2);
-
-    // Forward to the results with some answers chosen, back to question 1, forward again
-    // through the review to the results, and back once more from them.
-    const int bound = 2 * (exam.count + 2);
-    int step = 0;
-    for (int i = 0; i < bound && !exam.resultsShowing; ++i, ++step) {
-        exam.answer(step);
-        exam.next();
+    // Numbers only grow along Next, and a record past the end holds none: the file's records
+    // bound every walk.
+    const int bound = int(size / TestFormat::RecordSize) + 3;
+    for (int i = 0; i < bound && !walk.attempt.resultsShowing(); ++i) {
+        walk.answer();
+        walk.next();
     }
-    // Every Next moves to a higher question or finishes: the candidate always reaches the
-    // results, whatever the records say.
-    if (!exam.resultsShowing)
+    if (!walk.attempt.resultsShowing() || !walk.attempt.isFinished())
         __builtin_trap();
-    for (int i = 0; i < bound && exam.current > 1; ++i, ++step) {
-        exam.answer(step);
-        exam.back();
+    for (int i = 0; i < bound && walk.attempt.currentQuestion() > 1; ++i) {
+        walk.answer();
+        walk.back();
     }
-    for (int i = 0; i < bound && !exam.resultsShowing; ++i)
-        exam.next();
-    exam.back();
-    exam.next();
+    for (int i = 0; i < bound && !walk.attempt.resultsShowing(); ++i)
+        walk.next();
+    if (!walk.attempt.resultsShowing())
+        __builtin_trap();
+    walk.back();
+    walk.next();
+
+    // What a results page reads: every question again, each row's choice as it was scored.
+    bool complete = false;
+    const QVector<ReviewedQuestion> questions = walk.attempt.reviewedQuestions(&complete);
+    if (!complete)
+        __builtin_trap();
+    for (const ReviewedQuestion &question : questions) {
+        const AnswerState *state = walk.attempt.answerStates().element(question.number - 1);
+        if (!state)
+            __builtin_trap();
+        for (int i = 0; i < int(question.rows.size()); ++i) {
+            if (question.rows[i].chosen != (state->rowChosen[size_t(i)] == AnswerState::Chosen))
+                __builtin_trap();
+        }
+    }
     return 0;
 }

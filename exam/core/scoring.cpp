@@ -1,0 +1,33 @@
+#include "scoring.h"
+
+#include "answerstatetable.h"
+
+ScoreResult ScoreAnswers(const AnswerStateTable &table)
+{
+    // The spare element at the end is not scored.
+    ScoreResult result;
+    for (const AnswerState *state = table.begin(), *last = table.end() - 1; state < last; ++state) {
+        for (int i = 0; i < AnswerState::Rows; ++i) {
+            const int points = state->rowPoints[size_t(i)];
+            if (points == AnswerState::NoAnswer
+                || state->rowChosen[size_t(i)] != AnswerState::Chosen)
+                continue;
+            if (points > 0)
+                ++result.correct;
+            else
+                ++result.incorrect;
+            result.score += points;
+        }
+    }
+    return result;
+}
+
+QString PercentText(int score, int greatestPoints, const QLocale &locale)
+{
+    QLocale shown = locale;
+    shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator);
+    const double percent = (score <= 0 || greatestPoints <= 0)
+        ? 0.0
+        : 100.0 * double(score) / double(greatestPoints);
+    return shown.toString(percent, 'f', 2) + QLatin1Char('%');
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "filestamp.h"
+#include "testrecord.h"
+
+#include <QFile>
+#include <QString>
+
+// A test file held open while a test is taken, read one record at a time. The file may be
+// rewritten in place meanwhile (copied over, cut short), and nothing coordinates the writer
+// with the reader: every record is therefore read from the file itself, never from a
+// read-ahead buffer filled before the rewrite, and the file's stamp (size and time of the last
+// write) is compared with the one taken when the file was opened after every read. A record read
+// while the stamp is unchanged belongs to the version that was opened; once the stamp
+// differs, no record is handed out any more.
+class HeldTestFile
+{
+public:
+    enum class Read {
+        Record, // the record is the opened version's
+        Changed, // the file has been written since it was opened
+        Failed, // the file cannot be read (errorString() says why)
+    };
+
+    // The checks of OpenTestFileForReading; the stamp is taken here.
+    bool open(const QString &path, QString *error);
+    void close();
+    bool isOpen() const { return m_file.isOpen(); }
+    QString path() const { return m_file.fileName(); }
+    QString errorString() const { return m_file.errorString(); }
+
+    // Record r; past the end of the file (or before record 1) a record of zero bytes.
+    Read read(int r, TestRecord *record) const;
+
+private:
+    mutable QFile m_file;
+    FileStamp m_stamp;
+};
