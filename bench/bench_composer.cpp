@@ -194,7 +194,7 @@ void BM_ComposerOpen(benchmark::State &state)
     Composer composer;
     for (auto _ : state) {
         composer.open();
-        if (!composer.window->saveState().isSaveAvailable())
+        if (!composer.window->document().isSaveAvailable())
             state.SkipWithError("the composer did not open the test");
     }
 }

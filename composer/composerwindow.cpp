@@ -12,9 +12,7 @@
 #include "placement.h"
 #include "points.h"
 #include "processstarter.h"
-#include "reportcheck.h"
 #include "svgimage.h"
-#include "testfile.h"
 #include "testfilechooser.h"
 #include "textbox.h"
 #include "tryout.h"
@@ -36,7 +34,7 @@
 #include <QTimer>
 
 #include <iterator>
-#include <utility>
+#include <optional>
 
 namespace {
 
@@ -71,31 +69,6 @@ QString answerLetter(int row)
     return QString(QChar(char16_t('a' + row)));
 }
 
-// Sees every key of the window before the focused control does.
-class KeyPreview : public QObject
-{
-public:
-    KeyPreview(QWidget *window, std::function<bool(QKeyEvent *)> handler)
-        : QObject(window), m_window(window), m_handler(std::move(handler))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-            return false;
-        if (static_cast<QWidget *>(watched)->window() != m_window)
-            return false;
-        return m_handler(static_cast<QKeyEvent *>(event));
-    }
-
-private:
-    QWidget *m_window;
-    std::function<bool(QKeyEvent *)> m_handler;
-};
-
 SvgImage *makeImage(QWidget *parent, const char *name, const QString &picture, int widthTwips,
                     int heightTwips, const QString &accessibleName = QString())
 {
@@ -122,9 +95,7 @@ ComposerWindow::ComposerWindow(const Services &services, TestFileChooser *choose
 {
     setObjectName(QStringLiteral("frmExTest"));
     WindowChrome::makeFrameless(this, WindowTitle, WindowWidth, WindowHeight);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    WindowChrome::useDesignFont(this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, StatusWhite);
     setPalette(palette);
@@ -150,9 +121,7 @@ ComposerWindow::ComposerWindow(const Services &services, TestFileChooser *choose
     });
 
     wireBoxes();
-    new KeyPreview(this, [this](QKeyEvent *key) { return handleKey(key); });
-    showPage();
-    m_editor.setChanged(false);
+    showDocument();
 }
 
 ComposerWindow::~ComposerWindow() = default;
@@ -304,47 +273,80 @@ void ComposerWindow::buildButtons()
     }
 }
 
+QAction *ComposerWindow::addCommand(const char *name, const QString &caption,
+                                    const QKeySequence &shortcut, void (ComposerWindow::*command)())
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    // A held key runs its command once.
+    action->setAutoRepeat(false);
+    connect(action, &QAction::triggered, this, command);
+    // The window serves the shortcut wherever its focus is; the menu shows it.
+    addAction(action);
+    return action;
+}
+
 void ComposerWindow::buildMenu()
 {
     mnuMain = new QMenu(QStringLiteral("myMenu"), this);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
-    // The shortcut texts are shown only: the window's key handler serves the keys, one
-    // command per key press.
-    auto add = [this](const char *name, const QString &caption, const QString &shortcut,
-                      void (ComposerWindow::*command)()) {
-        QAction *action = mnuMain->addAction(caption + QLatin1Char('\t') + shortcut);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, command);
-        return action;
-    };
-    mnuNew
-        = add("mnuNew", QStringLiteral("&New"), QStringLiteral("Ctrl+N"), &ComposerWindow::newTest);
-    mnuOpen = add("mnuOpen", QStringLiteral("&Open"), QStringLiteral("Ctrl+O"),
-                  &ComposerWindow::openTest);
-    mnuSave
-        = add("mnuSave", QStringLiteral("&Save"), QStringLiteral("Ctrl+S"), &ComposerWindow::save);
-    mnuSaveAs = add("mnuSaveAs", QStringLiteral("Save &As"), QStringLiteral("Ctrl+A"),
-                    qOverload<>(&ComposerWindow::saveAs));
+    mnuNew = addCommand("mnuNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                        &ComposerWindow::newTest);
+    mnuOpen = addCommand("mnuOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                         &ComposerWindow::openTest);
+    mnuSave = addCommand("mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                         &ComposerWindow::save);
+    mnuSaveAs
+        = addCommand("mnuSaveAs", QStringLiteral("Save &As"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                     qOverload<>(&ComposerWindow::saveAs));
+    mnuTry = addCommand("mnuTry", QStringLiteral("&Try Out"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                        &ComposerWindow::tryOut);
+    mnuMain->addAction(mnuNew);
+    mnuMain->addAction(mnuOpen);
+    mnuMain->addAction(mnuSave);
+    mnuMain->addAction(mnuSaveAs);
     mnuLine = mnuMain->addSeparator();
     mnuLine->setObjectName(QStringLiteral("mnuLine"));
-    mnuTry = add("mnuTry", QStringLiteral("&Try Out"), QStringLiteral("Ctrl+T"),
-                 &ComposerWindow::tryOut);
-    mnuSave->setEnabled(false);
+    mnuMain->addAction(mnuTry);
+
+    actExit = new QAction(QStringLiteral("Exit"), this);
+    actExit->setObjectName(QStringLiteral("actExit"));
+    actExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    actExit->setAutoRepeat(false);
+    connect(actExit, &QAction::triggered, this, &QWidget::close);
+    addAction(actExit);
 }
 
 void ComposerWindow::wireBoxes()
 {
     connect(txtQuest, &QPlainTextEdit::textChanged, this,
-            [this] { m_editor.setQuestionText(txtQuest->text()); });
+            [this] { m_doc.editor().setQuestionText(txtQuest->text()); });
     for (int i = 0; i < 5; ++i) {
         connect(txtAnswer[i], &QPlainTextEdit::textChanged, this,
-                [this, i] { m_editor.setAnswerText(i, txtAnswer[i]->text()); });
+                [this, i] { m_doc.editor().setAnswerText(i, txtAnswer[i]->text()); });
         connect(txtEdit[i], &QLineEdit::textChanged, this, [this, i] { pointsEdited(i); });
         txtEdit[i]->installEventFilter(this);
         lblPoints[i]->installEventFilter(this);
+        txtAnswer[i]->installEventFilter(this);
     }
+    txtQuest->installEventFilter(this);
     cmdSback->installEventFilter(this);
     cmdSNext->installEventFilter(this);
+
+    FinalReport *report = picReport;
+    connect(report->txtQTitle, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_doc.setTitle(text); });
+    connect(report->txtPass[0], &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_doc.setPassword(text); });
+    connect(report->txtPass[1], &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_doc.setPasswordAgain(text); });
+    connect(report->txtNotes, &QPlainTextEdit::textChanged, this,
+            [this] { m_doc.setNotes(picReport->txtNotes->text()); });
+    for (QWidget *box :
+         { static_cast<QWidget *>(report->txtQTitle), static_cast<QWidget *>(report->txtPass[0]),
+           static_cast<QWidget *>(report->txtPass[1]), static_cast<QWidget *>(report->txtNotes) })
+        box->installEventFilter(this);
 
     QWidget *order[] = { txtQuest,
                          txtAnswer[0],
@@ -387,13 +389,75 @@ int ComposerWindow::openPointsEditor() const
 
 void ComposerWindow::showPage()
 {
-    const QuestionPage &page = m_editor.page();
-    lblQuestNum->setText(QString::number(m_editor.displayed()) + QLatin1Char('.'));
-    lblTotalQu->setText(QString::number(m_editor.total()));
+    const QuestionEditor &editor = m_doc.editor();
+    const QuestionPage &page = editor.page();
+    lblQuestNum->setText(QString::number(editor.displayed()) + QLatin1Char('.'));
+    lblTotalQu->setText(QString::number(editor.total()));
     txtQuest->setText(page.question);
     for (int i = 0; i < 5; ++i) {
         txtAnswer[i]->setText(page.answers[i]);
         lblPoints[i]->setText(page.points[i]);
+    }
+}
+
+void ComposerWindow::showDocument()
+{
+    showPage();
+    const ComposerDocument::Report &report = m_doc.report();
+    FinalReport *panel = picReport;
+    panel->txtQTitle->setMaxLength(m_doc.titleRoom());
+    if (panel->txtQTitle->text() != report.title)
+        panel->txtQTitle->setText(report.title);
+    if (panel->txtPass[0]->text() != report.password)
+        panel->txtPass[0]->setText(report.password);
+    if (panel->txtPass[1]->text() != report.passwordAgain)
+        panel->txtPass[1]->setText(report.passwordAgain);
+    panel->txtNotes->setText(report.notes);
+    panel->lblPathName->setText(report.pathName);
+    panel->lblPathName->setToolTip(report.pathName);
+    panel->lblTotalQ->setText(report.counted ? QString::number(report.count) : QString());
+    panel->lblTotalPoints->setText(report.counted ? QString::number(report.totalPoints)
+                                                  : QString());
+
+    // The commands run only while nothing else is under way.
+    const bool editing = m_doc.isEditing();
+    mnuNew->setEnabled(editing);
+    mnuOpen->setEnabled(editing);
+    mnuSave->setEnabled(m_doc.isSaveAvailable());
+    mnuSaveAs->setEnabled(editing);
+    mnuTry->setEnabled(editing);
+
+    const bool reportOpen = m_doc.isReportOpen();
+    if (reportOpen && !panel->isVisible()) {
+        panel->move(0, 0);
+        if (panel->backgroundPicture() != m_background->picture())
+            panel->setBackgroundPicture(m_background->picture());
+        panel->show();
+        panel->raise();
+        setQuestionPageReachable(false);
+    } else if (!reportOpen && panel->isVisible()) {
+        panel->hide();
+        setQuestionPageReachable(true);
+    }
+}
+
+void ComposerWindow::putFocus(ComposerDocument::Box box)
+{
+    switch (box) {
+    case ComposerDocument::Box::None:
+        break;
+    case ComposerDocument::Box::Question:
+        txtQuest->setFocus();
+        break;
+    case ComposerDocument::Box::Title:
+        picReport->txtQTitle->setFocus();
+        break;
+    case ComposerDocument::Box::Password:
+        picReport->txtPass[0]->setFocus();
+        break;
+    case ComposerDocument::Box::PasswordAgain:
+        picReport->txtPass[1]->setFocus();
+        break;
     }
 }
 
@@ -444,61 +508,46 @@ void ComposerWindow::showHint(QObject *over)
         setStatusColour(StatusYellow);
 }
 
-bool ComposerWindow::handleKey(QKeyEvent *key)
+bool ComposerWindow::isCommandKey(const QKeyEvent *key) const
+{
+    const QKeySequence pressed(key->keyCombination());
+    const QList<QAction *> commands = actions();
+    for (const QAction *command : commands) {
+        if (command->isEnabled() && command->shortcut() == pressed)
+            return true;
+    }
+    return false;
+}
+
+void ComposerWindow::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mask
         = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & mask;
-    if (key->key() == Qt::Key_F1 && modifiers == Qt::NoModifier) {
-        if (m_services.help)
-            m_services.help->showHelp(QStringLiteral("composer"));
-        return true;
+    if (event->key() == Qt::Key_F1 && (event->modifiers() & mask) == Qt::NoModifier) {
+        m_services.help->showHelp(QStringLiteral("composer"));
+        return;
     }
-    if (modifiers == Qt::AltModifier && key->key() == Qt::Key_F4) {
-        if (!key->isAutoRepeat())
-            close();
-        return true;
-    }
-    if (modifiers != Qt::ControlModifier)
-        return false;
-    void (ComposerWindow::*command)() = nullptr;
-    switch (key->key()) {
-    case Qt::Key_S:
-        if (!mnuSave->isEnabled())
-            return true;
-        command = &ComposerWindow::save;
-        break;
-    case Qt::Key_O:
-        command = &ComposerWindow::openTest;
-        break;
-    case Qt::Key_N:
-        command = &ComposerWindow::newTest;
-        break;
-    case Qt::Key_A:
-        command = qOverload<>(&ComposerWindow::saveAs);
-        break;
-    case Qt::Key_T:
-        command = &ComposerWindow::tryOut;
-        break;
-    default:
-        return false;
-    }
-    // A held key runs its command once.
-    if (!key->isAutoRepeat())
-        (this->*command)();
-    return true;
+    QWidget::keyPressEvent(event);
 }
 
 bool ComposerWindow::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The boxes take Ctrl+A and the like for themselves; the window's commands come
+        // first.
+        if (isCommandKey(static_cast<QKeyEvent *>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::MouseMove:
         showHint(watched);
         break;
     case QEvent::MouseButtonPress:
         if (watched == imgSave) {
             auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::RightButton && !picReport->isVisible())
+            if (mouse->button() == Qt::RightButton && m_doc.isEditing())
                 mnuMain->popup(mouse->globalPosition().toPoint());
         }
         break;
@@ -571,7 +620,7 @@ void ComposerWindow::closePointsEditor(int row)
     setStatus(QString());
     if (txtEdit[row]->text().isEmpty()) {
         lblPoints[row]->setText(QStringLiteral("0"));
-        m_editor.setPointsCaption(row, QStringLiteral("0"));
+        m_doc.editor().setPointsCaption(row, QStringLiteral("0"));
     }
     txtEdit[row]->move(Twips::point(EditorLeft, ParkedTop));
 }
@@ -600,15 +649,17 @@ void ComposerWindow::pointsEdited(int row)
         break;
     }
     lblPoints[row]->setText(edit->text());
-    m_editor.setPointsCaption(row, edit->text());
+    m_doc.editor().setPointsCaption(row, edit->text());
 }
 
 // Question commands ------------------------------------------------------------------------
 
 void ComposerWindow::back()
 {
+    if (!m_doc.isEditing())
+        return;
     closeOpenPointsEditor();
-    if (m_editor.back()) {
+    if (m_doc.editor().back()) {
         showPage();
         txtQuest->setFocus();
     }
@@ -616,8 +667,10 @@ void ComposerWindow::back()
 
 void ComposerWindow::next()
 {
+    if (!m_doc.isEditing())
+        return;
     closeOpenPointsEditor();
-    const QuestionEditor::NextResult result = m_editor.next();
+    const QuestionEditor::NextResult result = m_doc.editor().next();
     showPage();
     txtQuest->setFocus();
     if (result == QuestionEditor::NextResult::Refused) {
@@ -631,15 +684,13 @@ void ComposerWindow::next()
 
 void ComposerWindow::deleteQuestion()
 {
-    if (!m_editor.canDelete())
+    if (!m_doc.isEditing())
         return;
-    const Button answer
-        = ask(Icon::Question, Buttons::YesNo, WindowTitle,
-              QStringLiteral("Do you want to delete Question No %1 ?").arg(m_editor.displayed()));
-    if (answer != Button::Yes)
+    const std::optional<ComposerDocument::Message> question = m_doc.deleteQuestion();
+    if (!question || showMessage(*question) != Button::Yes)
         return;
     closeOpenPointsEditor();
-    m_editor.deleteDisplayed();
+    m_doc.editor().deleteDisplayed();
     showPage();
     txtQuest->setFocus();
 }
@@ -652,339 +703,186 @@ MessageBoxService::Button ComposerWindow::ask(Icon icon, Buttons buttons, const 
     return m_services.messages->show(this, icon, buttons, title, text);
 }
 
-void ComposerWindow::warn(const QString &text)
+MessageBoxService::Button ComposerWindow::showMessage(const ComposerDocument::Message &message)
 {
-    ask(Icon::Warning, Buttons::Ok, WindowTitle, text);
-}
-
-void ComposerWindow::maybeSave(const std::function<void()> &goOn)
-{
-    if (!m_editor.isChanged()) {
-        goOn();
-        return;
+    using M = ComposerDocument::Message;
+    Icon icon = Icon::Information;
+    switch (message.icon) {
+    case M::Icon::Question:
+        icon = Icon::Question;
+        break;
+    case M::Icon::Warning:
+        icon = Icon::Warning;
+        break;
+    case M::Icon::Error:
+        icon = Icon::Error;
+        break;
+    case M::Icon::Information:
+        icon = Icon::Information;
+        break;
     }
-    const Button answer = ask(Icon::Question, Buttons::YesNoCancel, WindowTitle,
-                              QStringLiteral("The test you are working on has changed.\r\n"
-                                             "    Do you want to save the changes?"));
-    if (answer == Button::Cancel)
-        return;
-    if (answer == Button::No) {
-        goOn();
-        return;
+    Buttons buttons = Buttons::Ok;
+    switch (message.buttons) {
+    case M::Buttons::Ok:
+        buttons = Buttons::Ok;
+        break;
+    case M::Buttons::YesNo:
+        buttons = Buttons::YesNo;
+        break;
+    case M::Buttons::YesNoCancel:
+        buttons = Buttons::YesNoCancel;
+        break;
     }
-    saveButton([goOn](bool saved) {
-        if (saved)
-            goOn();
-    });
+    return ask(icon, buttons, message.title, message.text);
 }
 
-// Saving -----------------------------------------------------------------------------------
-
-void ComposerWindow::saveButton()
+bool ComposerWindow::askPassword(const QString &title, const TestRecord &header)
 {
-    saveButton(AfterSave());
-}
-
-void ComposerWindow::saveButton(const AfterSave &then)
-{
-    // A save under a new name is under way: what waits for a save waits for that one.
-    if (then && picReport->isVisible()) {
-        m_afterReport = then;
-        return;
-    }
-    if (m_save.isSaveAvailable()) {
-        const bool saved = saveNow();
-        if (then)
-            then(saved);
-        return;
-    }
-    saveAs(then);
-}
-
-void ComposerWindow::save()
-{
-    if (!mnuSave->isEnabled())
-        return;
-    saveNow();
-}
-
-bool ComposerWindow::saveNow()
-{
-    const QString limits = countQuestionsAndPoints();
-    if (!limits.isEmpty()) {
-        warn(limits + QStringLiteral("\r\nNothing has been saved."));
-        return false;
-    }
-    if (!SaveToDisk(m_save.currentPath()))
-        return false;
-    setStatus(QStringLiteral("File saved successfully."));
-    return true;
-}
-
-void ComposerWindow::saveAs()
-{
-    saveAs(AfterSave());
-}
-
-void ComposerWindow::saveAs(const AfterSave &then)
-{
-    // A test the file cannot hold is refused before the author names a file for it.
-    const QString limits = countQuestionsAndPoints();
-    if (!limits.isEmpty()) {
-        warn(limits + QStringLiteral("\r\nNothing has been saved."));
-        if (then)
-            then(false);
-        return;
-    }
-    if (m_chooser) {
-        m_chooser->chooseToSaveAs(this, [this](const QString &path) {
-            picReport->lblPathName->setText(path);
-            picReport->lblPathName->setToolTip(path);
-            m_save.acceptName();
-        });
-    }
-    if (!m_save.nameAccepted()) {
-        if (then)
-            then(false);
-        return;
-    }
-    countQuestionsAndPoints();
-    picReport->move(0, 0);
-    if (picReport->backgroundPicture() != m_background->picture())
-        picReport->setBackgroundPicture(m_background->picture());
-    picReport->show();
-    picReport->raise();
-    // The dialog has just closed: the author goes on typing here.
-    activateWindow();
-    picReport->txtQTitle->setFocus();
-    setQuestionPageReachable(false);
-    m_save.reportOpened();
-    if (then)
-        m_afterReport = then;
-}
-
-QString ComposerWindow::countQuestionsAndPoints()
-{
-    const QVector<TestRecord> questions = m_editor.commitForSave();
-    const int count = int(questions.size());
-    const int total = SumOfPositivePoints(questions, count);
-    picReport->lblTotalQ->setText(QString::number(count));
-    picReport->lblTotalPoints->setText(QString::number(total));
-    return CheckTestLimits(count, total);
-}
-
-bool ComposerWindow::SaveToDisk(const QString &path)
-{
-    const int count = picReport->lblTotalQ->text().toInt();
-    const int total = picReport->lblTotalPoints->text().toInt();
-    const QVector<TestRecord> questions = m_editor.table().questions();
-    const QString limits = CheckTestLimits(count, total);
-    if (!limits.isEmpty() || count > questions.size()) {
-        warn((limits.isEmpty() ? QStringLiteral("The question count does not match the test.")
-                               : limits)
-             + QStringLiteral("\r\nNothing has been saved."));
-        return false;
-    }
-    QString error;
-    if (!WriteTestFile(path, qint16(count), picReport->txtNotes->text(),
-                       picReport->txtPass[0]->text(), qint16(total), picReport->txtQTitle->text(),
-                       questions, &error)) {
-        ask(Icon::Error, Buttons::Ok, WindowTitle,
-            QStringLiteral("The test could not be saved to\r\n%1\r\n%2\r\n"
-                           "A file that was there before is unchanged.")
-                .arg(path, error));
-        return false;
-    }
-    m_editor.setChanged(false);
-    return true;
-}
-
-void ComposerWindow::reportOk()
-{
-    const ReportCheck::Verdict verdict = ReportCheck::checkFinalReport(
-        picReport->txtPass[0]->text(), picReport->txtPass[1]->text(), picReport->txtQTitle->text());
-    if (verdict.problem != ReportCheck::Problem::None) {
-        ask(Icon::Warning, Buttons::Ok, QLatin1String(ReportCheck::MessageTitle), verdict.message);
-        switch (verdict.focus) {
-        case ReportCheck::Box::Password:
-            picReport->txtPass[0]->setFocus();
-            break;
-        case ReportCheck::Box::PasswordAgain:
-            picReport->txtPass[1]->setFocus();
-            break;
-        case ReportCheck::Box::Title:
-            picReport->txtQTitle->setFocus();
-            break;
-        case ReportCheck::Box::None:
-            break;
-        }
-        return;
-    }
-    // The path and Save are taken only once the file is written, so that a failed write
-    // leaves the author where they were, with the report still open.
-    const QString path = trimBlanks(picReport->lblPathName->text());
-    if (!SaveToDisk(path))
-        return;
-    m_save.reportConfirmed(path);
-    updateSaveAvailable();
-    finishReport(true);
-}
-
-void ComposerWindow::reportCancel()
-{
-    m_save.reportCancelled();
-    updateSaveAvailable();
-    finishReport(false);
-}
-
-void ComposerWindow::finishReport(bool saved)
-{
-    picReport->hide();
-    setQuestionPageReachable(true);
-    txtQuest->setFocus();
-    const AfterSave then = std::exchange(m_afterReport, AfterSave());
-    if (!then)
-        return;
-    if (!saved) {
-        then(false);
-        return;
-    }
-    // What waited goes on once the report's click has been handled.
-    QTimer::singleShot(0, this, [then] { then(true); });
-}
-
-void ComposerWindow::updateSaveAvailable()
-{
-    mnuSave->setEnabled(m_save.isSaveAvailable());
-}
-
-// Try Out ----------------------------------------------------------------------------------
-
-void ComposerWindow::tryOut()
-{
-    if (m_editor.isChanged()) {
-        const Button answer = ask(Icon::Information, Buttons::YesNo, WindowTitle,
-                                  QStringLiteral("You must save the test before previewing it.\r"
-                                                 "        Do you want to save it now?"));
-        if (answer != Button::Yes)
-            return;
-        if (picReport->isVisible()) {
-            m_afterReport = [this](bool saved) {
-                if (saved)
-                    startTryOut();
-            };
-            return;
-        }
-        if (m_save.isSaveAvailable()) {
-            if (saveNow())
-                startTryOut();
-            return;
-        }
-        saveAs([this](bool saved) {
-            if (saved)
-                startTryOut();
-        });
-        return;
-    }
-    startTryOut();
-}
-
-void ComposerWindow::startTryOut()
-{
-    if (!m_editor.isChanged() && m_save.currentPath().isEmpty()) {
-        setStatus(QStringLiteral("Noting to Preview"));
-        return;
-    }
-    const ProgramPaths::Command command
-        = TryOut::examCommand(m_programFolder, m_save.currentPath());
-    if (!m_services.processes
-        || !m_services.processes->start(command, ProcessStarter::WindowStyle::NormalWithFocus)) {
-        ask(Icon::Error, Buttons::Ok, WindowTitle,
-            QStringLiteral("The exam could not be started:\r\n%1").arg(command.program));
-    }
-}
-
-// New and open -----------------------------------------------------------------------------
-
-void ComposerWindow::newTest()
-{
-    maybeSave([this] { doNew(); });
-}
-
-void ComposerWindow::doNew()
-{
-    m_editor.reset();
-    showPage();
-    picReport->txtQTitle->clear();
-    picReport->txtPass[0]->clear();
-    picReport->txtPass[1]->clear();
-    picReport->txtNotes->setText(QString());
-    picReport->lblPathName->clear();
-    picReport->lblPathName->setToolTip(QString());
-    txtQuest->setFocus();
-    m_save.cleared();
-    updateSaveAvailable();
-    m_editor.setChanged(false);
-}
-
-void ComposerWindow::openTest()
-{
-    maybeSave([this] { doOpen(); });
-}
-
-void ComposerWindow::doOpen()
-{
-    if (!m_chooser)
-        return;
-    bool chosen = false;
-    m_chooser->chooseToOpen(this, [this, &chosen](const QString &path) {
-        OpenTestFile(path);
-        chosen = true;
-    });
-    if (chosen)
-        m_editor.setChanged(false);
-}
-
-void ComposerWindow::refuseOpen(const QString &text)
-{
-    warn(text);
-    m_save.openRefused();
-    updateSaveAvailable();
-}
-
-void ComposerWindow::OpenTestFile(const QString &path)
-{
-    // The whole file is read and checked before the password is asked for, so that a file
-    // that cannot be loaded is refused at once and the editor keeps its test.
-    TestFileContents contents;
-    QString reason;
-    if (!ReadTestFile(path, &contents, &reason)) {
-        refuseOpen(path + QStringLiteral("\r\n") + reason);
-        return;
-    }
-    const TestRecord &header = contents.header;
-    const QString title = trimBlanks(header.slots[1].textValue());
-    const QString notes = trimBlanks(header.textValue());
     // One prompt serves every open: it is prepared afresh each time and hidden between uses.
     if (!m_prompt)
         m_prompt = new PasswordPrompt(m_services, m_background->picture(), this);
     m_prompt->prepare(title, header);
     m_prompt->exec();
-    if (!m_prompt || !m_prompt->wasAccepted())
-        return;
+    regainKeyboard();
+    const bool accepted = m_prompt && m_prompt->wasAccepted();
+    if (accepted)
+        m_prompt->resetResult();
+    return accepted;
+}
 
-    closeOpenPointsEditor();
-    m_editor.load(std::move(contents.questions));
-    showPage();
-    picReport->txtNotes->setText(notes);
-    picReport->txtQTitle->setText(title);
-    const QString password = StoredPassword(header);
-    picReport->txtPass[0]->setText(password);
-    picReport->txtPass[1]->setText(password);
-    m_editor.setChanged(false);
-    m_save.opened(path);
-    updateSaveAvailable();
-    m_prompt->resetResult();
+void ComposerWindow::regainKeyboard()
+{
+    // A prompt or dialog has closed: the keys are the window's again at once, without
+    // waiting for the desktop to hand them back.
+    if (isVisible())
+        activateWindow();
+}
+
+// The document's steps ---------------------------------------------------------------------
+
+void ComposerWindow::perform(Step step)
+{
+    using Do = Step::Do;
+    for (;;) {
+        if (!step.status.isNull())
+            setStatus(step.status);
+        showDocument();
+        if (step.message && step.action != Do::Ask)
+            showMessage(*step.message);
+        putFocus(step.focus);
+        switch (step.action) {
+        case Do::Nothing:
+            return;
+        case Do::Ask: {
+            ComposerDocument::Answer answer = ComposerDocument::Answer::Ok;
+            switch (showMessage(*step.message)) {
+            case Button::Yes:
+                answer = ComposerDocument::Answer::Yes;
+                break;
+            case Button::No:
+                answer = ComposerDocument::Answer::No;
+                break;
+            case Button::Cancel:
+                answer = ComposerDocument::Answer::Cancel;
+                break;
+            case Button::Ok:
+                break;
+            }
+            step = m_doc.answer(answer);
+            break;
+        }
+        case Do::ChooseSaveAsName: {
+            std::optional<QString> accepted;
+            m_chooser->chooseToSaveAs(this, [&accepted](const QString &path) { accepted = path; });
+            regainKeyboard();
+            step = m_doc.saveAsDialogClosed(accepted);
+            break;
+        }
+        case Do::ChooseTestToOpen:
+            // The dialog's OK opens the chosen test while the dialog is still up.
+            m_chooser->chooseToOpen(
+                this, [this](const QString &path) { perform(m_doc.testChosen(path)); });
+            regainKeyboard();
+            step = m_doc.openDialogClosed();
+            break;
+        case Do::AskPassword: {
+            const bool accepted = askPassword(step.promptTitle, step.promptHeader);
+            // The test is replaced: an open points editor belongs to the one left.
+            if (accepted)
+                closeOpenPointsEditor();
+            step = m_doc.passwordAnswered(accepted);
+            break;
+        }
+        case Do::StartExam: {
+            const ProgramPaths::Command command
+                = TryOut::examCommand(m_programFolder, step.examTest);
+            const bool started = m_services.processes->start(
+                command, ProcessStarter::WindowStyle::NormalWithFocus);
+            step = m_doc.examStarted(started, command.program);
+            break;
+        }
+        case Do::Close:
+            // Inside closeEvent the close under way is Exit's last step.
+            if (!m_closing)
+                close();
+            return;
+        }
+    }
+}
+
+// Commands ---------------------------------------------------------------------------------
+
+void ComposerWindow::saveButton()
+{
+    perform(m_doc.saveButton());
+}
+
+void ComposerWindow::save()
+{
+    perform(m_doc.save());
+}
+
+void ComposerWindow::saveAs()
+{
+    perform(m_doc.saveAs());
+}
+
+void ComposerWindow::newTest()
+{
+    perform(m_doc.newTest());
+}
+
+void ComposerWindow::openTest()
+{
+    perform(m_doc.open());
+}
+
+void ComposerWindow::tryOut()
+{
+    perform(m_doc.tryOut());
+}
+
+void ComposerWindow::reportOk()
+{
+    Step step = m_doc.reportOk();
+    if (step.action == Step::Do::Nothing) {
+        perform(step);
+        return;
+    }
+    // What waited for the report goes on once the report's click has been handled.
+    showDocument();
+    putFocus(step.focus);
+    QTimer::singleShot(0, this, [this, step] { perform(step); });
+}
+
+void ComposerWindow::reportCancel()
+{
+    perform(m_doc.reportCancel());
+}
+
+void ComposerWindow::OpenTestFile(const QString &path)
+{
+    perform(m_doc.openTestFile(path));
 }
 
 void ComposerWindow::OpenStartupTest()
@@ -992,24 +890,7 @@ void ComposerWindow::OpenStartupTest()
     const QString path = ProgramPaths::stripSurroundingQuotes(m_commandLine);
     if (!m_programFolder.isEmpty())
         QDir::setCurrent(m_programFolder);
-    if (path.isEmpty())
-        return;
-    bool isTest = false;
-    {
-        QFile file(path);
-        QString error;
-        if (OpenTestFileForReading(file, &error)) {
-            bool ok = true;
-            const TestRecord header = ReadTestRecord(file, 1, &ok);
-            isTest = ok && HasSignature(header);
-        }
-    }
-    if (isTest) {
-        OpenTestFile(path);
-        return;
-    }
-    ask(Icon::Warning, Buttons::Ok, QStringLiteral("Oh, Sorry"),
-        path + QStringLiteral(" is not a Test File!"));
+    perform(m_doc.openStartupTest(path));
 }
 
 // Exit -------------------------------------------------------------------------------------
@@ -1026,36 +907,12 @@ void ComposerWindow::closeModalWindows()
 
 void ComposerWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_exitConfirmed || !m_editor.isChanged()) {
-        closeModalWindows();
-        event->accept();
-        Q_EMIT exited();
-        return;
-    }
-    const Button answer = ask(Icon::Question, Buttons::YesNoCancel, WindowTitle,
-                              QStringLiteral("The test you are working on has changed.\r\n"
-                                             "    Do you want to save the changes?"));
-    if (answer == Button::Cancel) {
+    m_closing = true;
+    perform(m_doc.exit());
+    m_closing = false;
+    if (m_doc.state() != ComposerDocument::State::Closed) {
         event->ignore();
         return;
-    }
-    if (answer == Button::Yes) {
-        // The window closes only once the save has been written; a cancelled or failed save
-        // keeps it open with the test.
-        if (picReport->isVisible() || !m_save.isSaveAvailable()) {
-            event->ignore();
-            saveButton([this](bool saved) {
-                if (!saved)
-                    return;
-                m_exitConfirmed = true;
-                close();
-            });
-            return;
-        }
-        if (!saveNow()) {
-            event->ignore();
-            return;
-        }
     }
     closeModalWindows();
     event->accept();

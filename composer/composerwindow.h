@@ -1,14 +1,11 @@
 #pragma once
 
+#include "composerdocument.h"
 #include "messageboxservice.h"
-#include "questioneditor.h"
-#include "savestate.h"
 #include "services.h"
 
 #include <QPointer>
 #include <QWidget>
-
-#include <functional>
 
 class CaptionButtons;
 class FinalReport;
@@ -16,6 +13,7 @@ class OvalShape;
 class LabelButton;
 class PasswordPrompt;
 class QAction;
+class QKeySequence;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -27,9 +25,10 @@ class TextBox;
 
 // frmExTest: the composer's one window. Its question page shows one question with its five
 // answers and their points; the final report is laid over it while a save under a new name
-// is completed. The window holds the widgets and wires them to the question editor and the
-// save state; the commands are reached by the image buttons, the Save image's popup menu,
-// the keyboard map and the two hidden keyboard buttons.
+// is completed. The window holds the widgets and shows the ComposerDocument: edits go into
+// the document, commands ask it what to do next, and what the window shows is taken from it.
+// The commands are reached by the image buttons, the Save image's popup menu and its actions'
+// shortcuts, and the two hidden keyboard buttons.
 class ComposerWindow : public QWidget
 {
     Q_OBJECT
@@ -44,16 +43,15 @@ public:
     // line (its password prompt appears before the window does).
     void startUp();
 
-    const QuestionEditor &editor() const { return m_editor; }
-    const SaveState &saveState() const { return m_save; }
-    bool isChanged() const { return m_editor.isChanged(); }
+    const ComposerDocument &document() const { return m_doc; }
+    const QuestionEditor &editor() const { return m_doc.editor(); }
+    bool isChanged() const { return m_doc.isChanged(); }
     QString programFolder() const { return m_programFolder; }
     // The points editor over its label, or -1.
     int openPointsEditor() const;
 
     void OpenStartupTest();
     void OpenTestFile(const QString &path);
-    bool SaveToDisk(const QString &path);
 
     // Question page.
     QLabel *lblQuestion;
@@ -92,6 +90,8 @@ public:
     QAction *mnuSaveAs;
     QAction *mnuLine;
     QAction *mnuTry;
+    // Alt+F4, which the window serves itself where the desktop leaves it to the window.
+    QAction *actExit;
 
 public Q_SLOTS:
     void back();
@@ -112,25 +112,33 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Runs after a save the author asked for: true once it has been written, false when it
-    // was cancelled or failed.
-    using AfterSave = std::function<void(bool saved)>;
+    using Step = ComposerDocument::Step;
 
     void buildQuestionPage();
     void buildButtons();
     void buildMenu();
     void wireBoxes();
 
+    QAction *addCommand(const char *name, const QString &caption, const QKeySequence &shortcut,
+                        void (ComposerWindow::*command)());
+    // Takes the steps the document asks for until it waits for the author.
+    void perform(Step step);
+    // Shows the document: the question page, the final report's boxes, Save and the commands
+    // available now.
+    void showDocument();
     void showPage();
+    void putFocus(ComposerDocument::Box box);
     // While the final report covers the page, its boxes and buttons take no keys.
     void setQuestionPageReachable(bool reachable);
     void setStatus(const QString &text);
     void setStatusColour(const QColor &colour);
     void showHint(QObject *over);
-    bool handleKey(QKeyEvent *key);
+    // A key that one of the window's commands takes: the box with the focus lets it pass.
+    bool isCommandKey(const QKeyEvent *key) const;
 
     void openPointsEditor(int row);
     void closePointsEditor(int row);
@@ -139,35 +147,20 @@ private:
 
     MessageBoxService::Button ask(MessageBoxService::Icon icon, MessageBoxService::Buttons buttons,
                                   const QString &title, const QString &text);
-    void warn(const QString &text);
-    // The save prompt of Exit, New and Open: goOn runs unless the author cancels or the save
-    // answered for is cancelled or fails.
-    void maybeSave(const std::function<void()> &goOn);
-    void saveButton(const AfterSave &then);
-    void saveAs(const AfterSave &then);
-    bool saveNow();
-    // Commits the question on display and fills the report's count and total; the reason
-    // when the test does not fit a test file.
-    QString countQuestionsAndPoints();
-    void finishReport(bool saved);
-    void updateSaveAvailable();
-    void startTryOut();
-    void doNew();
-    void doOpen();
-    void refuseOpen(const QString &text);
+    MessageBoxService::Button showMessage(const ComposerDocument::Message &message);
+    bool askPassword(const QString &title, const TestRecord &header);
+    void regainKeyboard();
     void closeModalWindows();
 
     Services m_services;
     TestFileChooser *m_chooser;
     QString m_programFolder;
     QString m_commandLine;
-    QuestionEditor m_editor;
-    SaveState m_save;
+    ComposerDocument m_doc;
     SvgImage *m_background = nullptr;
     LabelButton *m_saveButton = nullptr;
     bool m_editorOpen[5] = {};
-    // What waits for the final report: Exit, New, Open or Try Out.
-    AfterSave m_afterReport;
-    bool m_exitConfirmed = false;
+    // Inside closeEvent: Exit's last step is the close under way.
+    bool m_closing = false;
     QPointer<PasswordPrompt> m_prompt;
 };

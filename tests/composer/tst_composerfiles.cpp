@@ -205,6 +205,9 @@ PromptSeen openWithPassword(ComposerWindow *w, const QString &path, const QStrin
     PromptAnswers answers(passwords);
     answerPasswordPrompt(&answers);
     w->OpenTestFile(path);
+    // The window takes the keys back from the closed prompt.
+    if (w->isVisible() && !QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }))
+        qWarning("the composer window did not become active again");
     return { answers.shown, answers.title, answers.selectedAfterRefusal };
 }
 
@@ -363,7 +366,7 @@ void TestComposerFiles::authorsPathWritesTheExactBytes()
     }
     QVERIFY(w->mnuSave->isEnabled());
     QVERIFY(!w->isChanged());
-    QCOMPARE(w->saveState().currentPath(), file);
+    QCOMPARE(w->document().currentPath(), file);
 
     // The exam takes the file as written.
     ScriptedMessageBoxService examMessages;
@@ -605,9 +608,9 @@ void TestComposerFiles::stateTable()
             QTest::mouseClick(w->picReport->lblClickMe, Qt::LeftButton);
     }
     QVERIFY(f.messages.messages().isEmpty());
-    QCOMPARE(w->saveState().isSaveAvailable(), available);
+    QCOMPARE(w->document().isSaveAvailable(), available);
     QCOMPARE(w->mnuSave->isEnabled(), available);
-    QCOMPARE(w->saveState().currentPath(), pathAfter == "opened" ? opened : accepted);
+    QCOMPARE(w->document().currentPath(), pathAfter == "opened" ? opened : accepted);
     QCOMPARE(w->isChanged(), changed);
     QCOMPARE(QFile::exists(accepted), pathAfter == "accepted");
 }
@@ -735,13 +738,13 @@ void TestComposerFiles::dialogSaveAsNames()
     if (accepted.isEmpty()) {
         QVERIFY(!w->picReport->isVisible());
         QCOMPARE(w->picReport->lblPathName->text(), QString());
-        QCOMPARE(w->saveState().saveAsMarker(), QString());
+        QCOMPARE(w->document().state(), ComposerDocument::State::Editing);
         if (!typed.isEmpty())
             QCOMPARE(nameBoxAfter, typed); // wholly selected, as typed
     } else {
         QVERIFY(w->picReport->isVisible());
         QCOMPARE(w->picReport->lblPathName->text(), path(accepted));
-        QCOMPARE(w->saveState().saveAsMarker(), QStringLiteral("Cancel"));
+        QCOMPARE(w->document().state(), ComposerDocument::State::FinalReport);
     }
     if (!existing.isEmpty())
         QCOMPARE(readAll(path(existing)), QByteArray("old")); // nothing written yet
@@ -863,7 +866,7 @@ void TestComposerFiles::openThroughTheDialog()
     QCOMPARE(w->txtQuest->text(), loaded ? QStringLiteral("Question 1") : QStringLiteral("mine"));
     QCOMPARE(w->lblTotalQu->text(), loaded ? QStringLiteral("3") : QStringLiteral("1"));
     QCOMPARE(w->mnuSave->isEnabled(), loaded);
-    QCOMPARE(w->saveState().currentPath(), loaded ? file : QString());
+    QCOMPARE(w->document().currentPath(), loaded ? file : QString());
     QVERIFY(!w->isChanged());
 }
 
@@ -928,7 +931,7 @@ void TestComposerFiles::openRightPassword()
     QCOMPARE(w->picReport->txtPass[1]->text(), QStringLiteral("right"));
     QVERIFY(w->mnuSave->isEnabled());
     QVERIFY(!w->isChanged());
-    QCOMPARE(w->saveState().currentPath(), file);
+    QCOMPARE(w->document().currentPath(), file);
 }
 
 void TestComposerFiles::openRefusesWhatItCannotLoad_data()
@@ -1041,7 +1044,7 @@ void TestComposerFiles::commandLine()
     if (opens) {
         QVERIFY(f.messages.messages().isEmpty());
         QCOMPARE(f.window->lblTotalQu->text(), QStringLiteral("3"));
-        QCOMPARE(f.window->saveState().currentPath(), target);
+        QCOMPARE(f.window->document().currentPath(), target);
     } else {
         QCOMPARE(f.messages.messages().size(), 1);
         QCOMPARE(f.messages.last().title, QStringLiteral("Oh, Sorry"));
@@ -1201,7 +1204,7 @@ void TestComposerFiles::failedSaveKeepsTheOldFile()
     if (failure == QLatin1String("missing")) {
         QVERIFY(w->picReport->isVisible()); // the author can cancel or try elsewhere
         QVERIFY(!w->mnuSave->isEnabled());
-        QVERIFY(w->saveState().currentPath().isEmpty());
+        QVERIFY(w->document().currentPath().isEmpty());
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
              failure == QLatin1String("missing") ? QStringList() : QStringList{ "kept.tst" });
@@ -1458,7 +1461,7 @@ void TestComposerFiles::newClearsEverything()
     QCOMPARE(w->picReport->txtPass[0]->text(), QString());
     QCOMPARE(w->picReport->txtNotes->text(), QString());
     QVERIFY(!w->mnuSave->isEnabled());
-    QVERIFY(w->saveState().currentPath().isEmpty());
+    QVERIFY(w->document().currentPath().isEmpty());
     QVERIFY(!w->isChanged());
 }
 

@@ -729,7 +729,10 @@ void TestComposerWindow::menuItems()
     QStringList texts;
     QStringList names;
     for (QAction *action : w->mnuMain->actions()) {
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        // The menu shows each caption with its action's shortcut beside it.
+        texts << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text() + QLatin1Char('\t')
+                          + action->shortcut().toString(QKeySequence::NativeText));
         names << action->objectName();
     }
     QCOMPARE(names,

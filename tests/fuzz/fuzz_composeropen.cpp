@@ -1,41 +1,60 @@
-// A test file opened in the composer: ReadTestFile on the file's path, exactly as the
-// composer's OpenTestFile calls it, then what the composer does with an accepted test without
-// its windows: the password prompt's comparison, the question editor loaded with the file's
-// questions, the author's walk through every question and back, and the records a Save would
-// write.
+// A test file opened in the composer's document, as its Open does it: the file read and
+// checked, the password prompt answered with the password the file holds, the author's walk
+// through every question and back, then Save over the opened file and the file opened again.
+#include "composerdocument.h"
 #include "fuzzscratch.h"
-#include "questioneditor.h"
 #include "testfile.h"
 
 #include <cstdint>
 
+namespace {
+
+using Step = ComposerDocument::Step;
+
+// Opens path in document with the password its header holds; false when the open was refused.
+bool openWithItsPassword(ComposerDocument &document, const QString &path, QString *password)
+{
+    const Step asked = document.openTestFile(path);
+    if (asked.action != Step::Do::AskPassword) {
+        // The composer shows the reason to the author: a refusal without one says nothing.
+        if (asked.action != Step::Do::Nothing || !asked.message
+            || asked.message->text.trimmed() == path.trimmed()
+            || document.state() != ComposerDocument::State::Editing)
+            __builtin_trap();
+        return false;
+    }
+    if (document.state() != ComposerDocument::State::PasswordPrompt)
+        __builtin_trap();
+    *password = StoredPassword(asked.promptHeader);
+    // The password the author was let in with must let them in again.
+    if (!PasswordMatches(asked.promptHeader, *password))
+        __builtin_trap();
+    const Step loaded = document.passwordAnswered(true);
+    if (loaded.action != Step::Do::Nothing || document.state() != ComposerDocument::State::Editing
+        || document.currentPath() != path || !document.isSaveAvailable() || document.isChanged())
+        __builtin_trap();
+    return true;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = FuzzScratch::put("open.tst", data, size);
+    ComposerDocument document;
+    QString password;
+    if (!openWithItsPassword(document, path, &password))
+        return 0;
+
     TestFileContents contents;
     QString reason;
-    if (!ReadTestFile(path, &contents, &reason)) {
-        // The composer shows the reason to the author: a refusal without one says nothing.
-        if (reason.isEmpty())
-            __builtin_trap();
-        return 0;
-    }
-    const TestRecord &header = contents.header;
-    const int count = header.number;
-    if (!HasSignature(header) || count < 0 || count > TestFormat::MaxQuestions
-        || contents.questions.size() != count)
+    if (!ReadTestFile(path, &contents, &reason))
+        __builtin_trap(); // the document has just opened it
+    const int count = contents.header.number;
+    if (count < 0 || count > TestFormat::MaxQuestions || contents.questions.size() != count)
         __builtin_trap();
 
-    // The boxes of the final report are filled from the header, and the next Save writes them
-    // back: the password the author was let in with must let them in again.
-    const QString title = trimBlanks(header.slots[1].textValue());
-    const QString notes = trimBlanks(header.textValue());
-    const QString password = StoredPassword(header);
-    if (!PasswordMatches(header, password))
-        __builtin_trap();
-
-    QuestionEditor editor;
-    editor.load(contents.questions);
+    QuestionEditor &editor = document.editor();
     if (editor.displayed() != 1 || editor.total() != count)
         __builtin_trap();
     for (int q = 2; q <= count; ++q) {
@@ -46,20 +65,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (editor.displayed() != 1)
         __builtin_trap();
 
-    const QVector<TestRecord> questions = editor.commitForSave();
-    if (questions.size() != qMax(count, 1))
+    const Step saved = document.save();
+    if (saved.message) {
+        // Refused (the test does not fit a file), and said why: nothing was written.
+        QFile file(path);
+        if (saved.message->text.isEmpty() || !file.open(QIODevice::ReadOnly)
+            || file.readAll() != QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)))
+            __builtin_trap();
+        return 0;
+    }
+    if (saved.status != QStringLiteral("File saved successfully.") || document.isChanged())
         __builtin_trap();
-    const int total = SumOfPositivePoints(questions, int(questions.size()));
-    if (!CheckTestLimits(int(questions.size()), total).isEmpty())
-        return 0; // the composer refuses to save it and says why
-    const TestRecord saved
-        = MakeHeaderRecord(qint16(questions.size()), notes, password, qint16(total), title);
-    if (!HasSignature(saved) || !PasswordMatches(saved, password))
+
+    ComposerDocument again;
+    QString passwordAgain;
+    if (!openWithItsPassword(again, path, &passwordAgain) || passwordAgain != password)
+        __builtin_trap();
+    if (!ReadTestFile(path, &contents, &reason))
         __builtin_trap();
     // Every question has been on display, so every one was committed with its own number:
     // the exam, which follows the numbers, finds them all in order.
-    for (int k = 0; k < questions.size(); ++k) {
-        if (questions[k].number != k + 1)
+    if (contents.questions.size() != qMax(count, 1))
+        __builtin_trap();
+    for (int k = 0; k < contents.questions.size(); ++k) {
+        if (contents.questions[k].number != k + 1)
             __builtin_trap();
     }
     return 0;

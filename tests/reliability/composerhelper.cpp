@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
         else
             w->save();
         if (!driver.messages.messages().isEmpty() || w->isChanged()
-            || w->saveState().currentPath() != path) {
+            || w->document().currentPath() != path) {
             const QString said = driver.messages.last().text;
             std::fprintf(stderr, "version %d was not saved: %s\n", v, qPrintable(said));
             return 1;

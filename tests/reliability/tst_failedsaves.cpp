@@ -271,7 +271,7 @@ void TestFailedSaves::failedSaveKeepsEverything()
     QCOMPARE(w->lblQuestNum->text(), QStringLiteral("%1.").arg(questions));
     QCOMPARE(w->lblTotalQu->text(), QString::number(questions));
     QCOMPARE(w->txtQuest->text(), QStringLiteral("Question %1").arg(questions));
-    QCOMPARE(w->saveState().currentPath(), kept);
+    QCOMPARE(w->document().currentPath(), kept);
     QVERIFY(w->mnuSave->isEnabled());
     QCOMPARE(w->picReport->isVisible(), underNewName); // still open to choose again or cancel
 
