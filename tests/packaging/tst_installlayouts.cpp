@@ -1,0 +1,340 @@
+// Both install layouts, installed from this build into scratch folders as `cmake --install`
+// lays them out, and looked at the way the desktop and a person at a terminal use them.
+#include "desktopchecks.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+// A header record whose signature field holds the signature text.
+QByteArray signedHeader()
+{
+    QByteArray record(1170, '\0');
+    record.replace(562, 21, "Orbel&Tavin QuizCraft");
+    return record;
+}
+
+QSet<QString> filesUnder(const QString &folder)
+{
+    QSet<QString> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.insert(QDir(folder).relativeFilePath(it.next()));
+    return files;
+}
+
+QString sorted(const QSet<QString> &set)
+{
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return list.join(QLatin1Char('\n'));
+}
+
+QByteArray lineOf(const QString &path, const QByteArray &key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith(key + '='))
+            return line;
+    }
+    return QByteArray();
+}
+
+const QList<int> IconSizes = { 16, 22, 24, 32, 48, 64, 128, 256 };
+
+} // namespace
+
+class TestInstallLayouts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void folderLayoutIsTheBuildsFolder();
+    void folderLayoutRegistersFromWhereItLies();
+    void systemLayoutFiles();
+    void systemIconsHaveTheirSizes();
+    void systemEntriesAndMetadata();
+    void systemDesktopKnowsTests();
+    void manualPages();
+    void commandsOnThePath();
+    void startersTakeRelativePathsFromHere();
+
+private:
+    QString install(const QString &component);
+
+    QTemporaryDir m_scratch;
+    QString m_build;
+    QString m_folder; // prefix of the folder layout
+    QString m_system; // prefix of the system layout
+    QStringList m_examples;
+};
+
+QString TestInstallLayouts::install(const QString &component)
+{
+    const QString prefix = m_scratch.filePath(component);
+    const ToolRun run = runTool(qEnvironmentVariable("QUIZZANO_CMAKE"),
+                                { QStringLiteral("--install"), m_build, QStringLiteral("--prefix"),
+                                  prefix, QStringLiteral("--component"), component });
+    if (!run.finished || run.exitCode != 0)
+        qWarning("%s", qPrintable(run.output));
+    return run.finished && run.exitCode == 0 ? prefix : QString();
+}
+
+void TestInstallLayouts::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    m_build = qEnvironmentVariable("QUIZZANO_BUILD_DIR");
+    QVERIFY(QFileInfo(m_build + QLatin1String("/CMakeCache.txt")).isFile());
+    m_folder = install(QStringLiteral("folder"));
+    m_system = install(QStringLiteral("system"));
+    QVERIFY(!m_folder.isEmpty() && !m_system.isEmpty());
+    m_examples = QDir(qEnvironmentVariable("QUIZZANO_BIN_DIR") + QLatin1String("/examples"))
+                         .entryList({ QStringLiteral("*.tst") }, QDir::Files);
+    QVERIFY(m_examples.contains(QStringLiteral("geography.tst")));
+}
+
+void TestInstallLayouts::folderLayoutIsTheBuildsFolder()
+{
+    QSet<QString> expected{ "bin/QuizzanE", "bin/QuizzanC", "bin/Modify", "bin/quizzano",
+                            "bin/quizzano-test.xml", "bin/application-x-quizzano-test.svg" };
+    for (const QString &example : m_examples)
+        expected.insert(QLatin1String("bin/examples/") + example);
+    QCOMPARE(sorted(filesUnder(m_folder)), sorted(expected));
+    for (const char *program : { "QuizzanE", "QuizzanC", "Modify", "quizzano" })
+        QVERIFY2(QFileInfo(m_folder + QLatin1String("/bin/") + program).isExecutable(), program);
+}
+
+void TestInstallLayouts::folderLayoutRegistersFromWhereItLies()
+{
+    if (!haveTool("update-mime-database") || !haveTool("xdg-mime")
+        || !haveTool("desktop-file-validate"))
+        QSKIP("Skipped: shared-mime-info, xdg-utils or desktop-file-utils is not installed "
+              "(scripts/install-deps.sh installs them).");
+    // The registrar started as the exam starts it: in the installed folder, for this user.
+    const QString scratch = m_scratch.filePath(QStringLiteral("folder-desktop"));
+    const QProcessEnvironment desktop
+            = scratchDesktop(scratch, QStringLiteral("/usr/local/share:/usr/share"));
+    const QString bin = m_folder + QLatin1String("/bin");
+    const ToolRun modify = runTool(bin + QLatin1String("/Modify"), {}, desktop, bin);
+    QVERIFY2(modify.finished && modify.exitCode == 0, qPrintable(modify.output));
+    QVERIFY(!QFileInfo::exists(bin + QLatin1String("/quizzano-test.xml")));
+
+    const QString applications = scratch + QLatin1String("/home/data/applications");
+    checkEntriesValidate(applications);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(lineOf(applications + QLatin1String("/quizzano-exam.desktop"), "Exec"),
+             "Exec=\"" + QFile::encodeName(bin) + "/QuizzanE\" %f");
+    checkDesktopKnowsTests(desktop, scratch, signedHeader());
+}
+
+void TestInstallLayouts::systemLayoutFiles()
+{
+    QSet<QString> expected{
+        "bin/quizzano",
+        "bin/quizzano-exam",
+        "bin/quizzano-composer",
+        "lib/quizzano/QuizzanE",
+        "lib/quizzano/QuizzanC",
+        "share/applications/quizzano-exam.desktop",
+        "share/applications/quizzano-write.desktop",
+        "share/mime/packages/quizzano-test.xml",
+        "share/metainfo/org.quizzano.exam.metainfo.xml",
+        "share/metainfo/org.quizzano.composer.metainfo.xml",
+        "share/man/man1/quizzano.1.gz",
+        "share/man/man1/quizzano-exam.1.gz",
+        "share/man/man1/quizzano-composer.1.gz",
+        "share/doc/quizzano/copyright",
+        "share/doc/quizzano/changelog.gz",
+        "share/doc/quizzano/examples/README.md",
+    };
+    for (const QString &example : m_examples)
+        expected.insert(QLatin1String("share/doc/quizzano/examples/") + example);
+    const QStringList icons{ "apps/quizzano-exam", "apps/quizzano-composer",
+                             "mimetypes/application-x-quizzano-test" };
+    for (const QString &icon : icons) {
+        expected.insert(QStringLiteral("share/icons/hicolor/scalable/%1.svg").arg(icon));
+        for (int size : IconSizes)
+            expected.insert(QStringLiteral("share/icons/hicolor/%1x%1/%2.png").arg(size).arg(icon));
+    }
+    // No registrar, nor anything it would register from: the package has done that.
+    QCOMPARE(sorted(filesUnder(m_system)), sorted(expected));
+    for (const char *program :
+         { "bin/quizzano", "bin/quizzano-exam", "bin/quizzano-composer", "lib/quizzano/QuizzanE",
+           "lib/quizzano/QuizzanC" })
+        QVERIFY2(QFileInfo(m_system + QLatin1Char('/') + program).isExecutable(), program);
+}
+
+void TestInstallLayouts::systemIconsHaveTheirSizes()
+{
+    for (const char *icon : { "apps/quizzano-exam", "apps/quizzano-composer",
+                              "mimetypes/application-x-quizzano-test" }) {
+        for (int size : IconSizes) {
+            const QString path = QStringLiteral("%1/share/icons/hicolor/%2x%2/%3.png")
+                                         .arg(m_system)
+                                         .arg(size)
+                                         .arg(QLatin1String(icon));
+            const QImage image(path);
+            QCOMPARE(image.size(), QSize(size, size));
+            // The picture is drawn, not left transparent: its middle is opaque.
+            QVERIFY2(qAlpha(image.pixel(size / 2, size / 2)) == 255, qPrintable(path));
+        }
+    }
+}
+
+void TestInstallLayouts::systemEntriesAndMetadata()
+{
+    const QString applications = m_system + QLatin1String("/share/applications/");
+    const struct
+    {
+        const char *entry;
+        QByteArray exec;
+        QByteArray icon;
+    } entries[] = { { "quizzano-exam.desktop", "Exec=quizzano-exam %f", "Icon=quizzano-exam" },
+                    { "quizzano-write.desktop", "Exec=quizzano-composer %f",
+                      "Icon=quizzano-composer" } };
+    for (const auto &entry : entries) {
+        const QString path = applications + QLatin1String(entry.entry);
+        QCOMPARE(lineOf(path, "Exec"), entry.exec);
+        QCOMPARE(lineOf(path, "Icon"), entry.icon);
+        QCOMPARE(lineOf(path, "Categories"), QByteArray("Categories=Education;"));
+        QCOMPARE(lineOf(path, "MimeType"), QByteArray("MimeType=application/x-quizzano-test;"));
+        QVERIFY(lineOf(path, "Keywords").size() > int(qstrlen("Keywords=")));
+    }
+    if (haveTool("desktop-file-validate"))
+        checkEntriesValidate(applications);
+    else
+        qInfo("desktop-file-validate is not installed: the entries are not validated");
+    if (QTest::currentTestFailed())
+        return;
+
+    if (!haveTool("appstreamcli"))
+        QSKIP("Skipped: appstreamcli is not installed (scripts/install-deps.sh installs "
+              "appstream).");
+    for (const char *metainfo : { "org.quizzano.exam", "org.quizzano.composer" }) {
+        const ToolRun run = runTool(
+                QStringLiteral("appstreamcli"),
+                { QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"),
+                  QStringLiteral("%1/share/metainfo/%2.metainfo.xml").arg(m_system, metainfo) });
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+    }
+}
+
+void TestInstallLayouts::systemDesktopKnowsTests()
+{
+    if (!haveTool("update-mime-database") || !haveTool("update-desktop-database")
+        || !haveTool("xdg-mime"))
+        QSKIP("Skipped: shared-mime-info, desktop-file-utils or xdg-utils is not installed "
+              "(scripts/install-deps.sh installs them).");
+    // What the package manager's triggers do after an install.
+    const QString share = m_system + QLatin1String("/share");
+    const ToolRun mime = runTool(QStringLiteral("update-mime-database"),
+                                 { share + QLatin1String("/mime") });
+    QVERIFY2(mime.finished && mime.exitCode == 0, qPrintable(mime.output));
+    const ToolRun entries = runTool(QStringLiteral("update-desktop-database"),
+                                    { share + QLatin1String("/applications") });
+    QVERIFY2(entries.finished && entries.exitCode == 0, qPrintable(entries.output));
+
+    const QString scratch = m_scratch.filePath(QStringLiteral("system-desktop"));
+    checkDesktopKnowsTests(scratchDesktop(scratch, share), scratch, signedHeader());
+}
+
+void TestInstallLayouts::manualPages()
+{
+    if (!haveTool("man"))
+        QSKIP("Skipped: man is not installed.");
+    for (const char *page : { "quizzano", "quizzano-exam", "quizzano-composer" }) {
+        const QString path = QStringLiteral("%1/share/man/man1/%2.1.gz").arg(m_system, page);
+        // As lintian reads them: every warning of the formatter counts.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("man"),
+                      { QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                        QStringLiteral("-l"), path });
+        QVERIFY(process.waitForFinished(60000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        const QString warnings = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == 0 && warnings.isEmpty(), qPrintable(warnings));
+        QVERIFY2(text.contains(QStringLiteral("NAME\n       %1 - ").arg(page)), qPrintable(text));
+    }
+}
+
+void TestInstallLayouts::commandsOnThePath()
+{
+    // No display: the answers come from the programs in lib/quizzano before any window.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QString bin = m_system + QLatin1String("/bin/");
+    const struct
+    {
+        const char *command;
+        QStringList arguments;
+        QString output;
+    } runs[] = {
+        { "quizzano-exam", { "--version" }, "QuizzanE 1.0" },
+        { "quizzano-composer", { "--version" }, "QuizzanC 1.0" },
+        { "quizzano-exam", { "--help" }, "Usage: QuizzanE [TEST.tst]" },
+        { "quizzano",
+          { "info", m_system + QLatin1String("/share/doc/quizzano/examples/geography.tst") },
+          "Title: World Geography" },
+    };
+    for (const auto &run : runs) {
+        const ToolRun result = runTool(bin + QLatin1String(run.command), run.arguments, environment,
+                                       m_scratch.path());
+        QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.output));
+        QVERIFY2(result.output.startsWith(run.output), qPrintable(result.output));
+    }
+}
+
+void TestInstallLayouts::startersTakeRelativePathsFromHere()
+{
+    // A copy of the installed tree whose exam only notes the arguments it is given.
+    const QString tree = m_scratch.filePath(QStringLiteral("recording"));
+    QVERIFY(QDir().mkpath(tree + QLatin1String("/bin")));
+    QVERIFY(QDir().mkpath(tree + QLatin1String("/lib/quizzano")));
+    QVERIFY(QFile::copy(m_system + QLatin1String("/bin/quizzano-exam"),
+                        tree + QLatin1String("/bin/quizzano-exam")));
+    const QString record = tree + QLatin1String("/arguments");
+    QFile program(tree + QLatin1String("/lib/quizzano/QuizzanE"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+                  + QFile::encodeName(record) + "'\n");
+    program.close();
+    QVERIFY(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
+    // Reached through a link on the path, as /usr/bin entries often are.
+    QVERIFY(QFile::link(tree + QLatin1String("/bin/quizzano-exam"),
+                        m_scratch.filePath(QStringLiteral("linked-exam"))));
+
+    const QString here = m_scratch.filePath(QStringLiteral("typed in here"));
+    QVERIFY(QDir().mkpath(here + QLatin1String("/sub")));
+    for (const char *name : { "Unit 1.tst", "-reverse", "sub/b.tst" }) {
+        QFile file(here + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList typed{ "Unit 1.tst", "-reverse", "sub/b.tst", "missing.tst",
+                             "/srv/tests/a.tst", "--help", "--", "\"quoted.tst\"" };
+    const QStringList expected{ here + "/Unit 1.tst", here + "/-reverse", here + "/sub/b.tst",
+                                "missing.tst", "/srv/tests/a.tst", "--help", "--",
+                                "\"quoted.tst\"" };
+    const ToolRun run = runTool(m_scratch.filePath(QStringLiteral("linked-exam")), typed,
+                                QProcessEnvironment::systemEnvironment(), here);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+    QFile written(record);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLocal8Bit(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             expected);
+}
+
+QTEST_GUILESS_MAIN(TestInstallLayouts)
+#include "tst_installlayouts.moc"
