@@ -4,7 +4,7 @@ SANITIZE ?= OFF
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test bench fuzz format clean
+.PHONY: all deps configure build run test bench fuzz format package clean
 
 all: build
 
@@ -23,6 +23,10 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The Debian package of the system layout, in $(BUILD)/.
+package: build
+	@cmake --build $(BUILD) --target package
+
 bench: build
 	@bash scripts/bench.sh $(BUILD)
 
@@ -30,7 +34,7 @@ fuzz: deps
 	@bash scripts/fuzz.sh
 
 format:
-	@find shared composer exam registrar tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find shared composer exam registrar tools tests bench packaging -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD)

@@ -25,7 +25,10 @@ QString registrarPath(const ProgramPaths::Command &command)
 bool registrarPresent(const QString &programFolder)
 {
     const QFileInfo info(registrarCommand(programFolder).program);
-    return info.exists() && info.isFile() && !info.isHidden();
+    // In a folder the exam cannot write (an installed system, a read-only share) Exit could
+    // not delete the registrar, which would then run at every start: it is left alone.
+    return info.exists() && info.isFile() && !info.isHidden()
+        && QFileInfo(programFolder).isWritable();
 }
 
 } // namespace HandOffCommands

@@ -21,7 +21,7 @@ ProgramPaths::Command registrarCommand(const QString &programFolder,
 QString registrarPath(const ProgramPaths::Command &command);
 
 // True when the program folder holds the registrar as a normal file (not a folder, not
-// hidden): only then is it started and later deleted.
+// hidden) and the folder can be written: only then is it started and later deleted.
 bool registrarPresent(const QString &programFolder);
 
 } // namespace HandOffCommands

@@ -14,6 +14,9 @@ packages=(
   # desktop integration (file-type registration on freedesktop desktops); mimetype and gio
   # let the tests read the registration back as the desktop does
   shared-mime-info xdg-utils desktop-file-utils libfile-mimeinfo-perl file libglib2.0-bin
+  # installing and the Debian package: CPack's dependency search, Debian's and AppStream's
+  # checks, the manual pages as lintian reads them; the programs under a Wayland compositor
+  dpkg-dev lintian appstream man-db weston qt6-wayland
   # the Windows registrar, cross-built and tested under Wine
   g++-mingw-w64-x86-64-posix wine wine64
   # fonts the windows are drawn with; fonts-wine holds a metric-compatible Tahoma, the face

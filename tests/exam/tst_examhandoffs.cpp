@@ -5,8 +5,13 @@
 #include "handoffcommands.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace Fixture;
 
@@ -24,6 +29,7 @@ private Q_SLOTS:
     void registrarStartedOnceAndDeletedAtExit();
     void registrarAbsent();
     void registrarThatCannotStartIsKept();
+    void registrarInAFolderThatCannotBeWritten();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -274,6 +280,51 @@ void TestExamHandOffs::registrarThatCannotStartIsKept()
     QCOMPARE(exam.processes.started().size(), 1);
     QVERIFY(exam.window->registrarPath().isEmpty());
     QVERIFY(exam.window->close());
+    QVERIFY(QFileInfo::exists(registrar));
+}
+
+void TestExamHandOffs::registrarInAFolderThatCannotBeWritten()
+{
+    QVERIFY(QDir().mkpath(programFolder()));
+    const QString registrar = HandOffCommands::registrarCommand(programFolder()).program;
+    writeBytes(registrar, "#!/bin/sh\n");
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(1));
+
+    // Root writes into any folder whatever its permissions; for root the folder is made a
+    // read-only mount, in a mount namespace of this test's own.
+    const QByteArray folder = QFile::encodeName(programFolder());
+    bool mounted = false;
+    if (geteuid() == 0) {
+        mounted = unshare(CLONE_NEWNS) == 0
+            && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0;
+        if (!mounted)
+            QSKIP("Skipped: root writes into any folder, and a read-only mount is not allowed "
+                  "here.");
+        QVERIFY(
+            mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr)
+            == 0);
+    } else {
+        QVERIFY(
+            QFile::setPermissions(programFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const auto restore = qScopeGuard([&] {
+        if (mounted)
+            umount2(folder.constData(), MNT_DETACH);
+        QFile::setPermissions(programFolder(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
+    });
+    QVERIFY(!QFileInfo(programFolder()).isWritable());
+
+    // Nothing is started, nothing deleted, nothing said.
+    Exam exam;
+    QVERIFY(exam.start(programFolder(), testPath));
+    QVERIFY(exam.processes.started().isEmpty());
+    QVERIFY(exam.window->registrarPath().isEmpty());
+    QTest::mouseClick(exam.window->lblCExit, Qt::LeftButton);
+    QVERIFY(exam.window->hasEnded());
+    QVERIFY(exam.messages.messages().isEmpty());
     QVERIFY(QFileInfo::exists(registrar));
 }
 

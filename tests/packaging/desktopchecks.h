@@ -18,7 +18,8 @@ struct ToolRun
 };
 
 inline ToolRun runTool(const QString &program, const QStringList &arguments,
-                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                       const QProcessEnvironment &environment
+                       = QProcessEnvironment::systemEnvironment(),
                        const QString &workingFolder = QString(), int timeoutMs = 120000)
 {
     QProcess process;
@@ -28,7 +29,8 @@ inline ToolRun runTool(const QString &program, const QStringList &arguments,
         process.setWorkingDirectory(workingFolder);
     process.start(program, arguments);
     ToolRun run;
-    run.finished = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
+    run.finished
+        = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
     if (!run.finished)
         process.kill();
     run.exitCode = process.exitCode();
@@ -64,7 +66,7 @@ inline QProcessEnvironment scratchDesktop(const QString &scratch, const QString 
 inline void checkEntriesValidate(const QString &applications)
 {
     const QStringList entries
-            = QDir(applications).entryList({ QStringLiteral("*.desktop") }, QDir::Files);
+        = QDir(applications).entryList({ QStringLiteral("*.desktop") }, QDir::Files);
     QCOMPARE(entries, QStringList({ "quizzano-exam.desktop", "quizzano-write.desktop" }));
     for (const QString &entry : entries) {
         const ToolRun run = runTool(QStringLiteral("desktop-file-validate"),
@@ -85,17 +87,16 @@ inline void checkDesktopKnowsTests(const QProcessEnvironment &environment, const
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(testBytes);
         file.close();
-        const ToolRun type = runTool(QStringLiteral("xdg-mime"),
-                                     { QStringLiteral("query"), QStringLiteral("filetype"), path },
-                                     environment);
+        const ToolRun type
+            = runTool(QStringLiteral("xdg-mime"),
+                      { QStringLiteral("query"), QStringLiteral("filetype"), path }, environment);
         QVERIFY2(type.finished, name);
         QCOMPARE(type.output, QStringLiteral("application/x-quizzano-test"));
     }
-    const ToolRun opener = runTool(
-            QStringLiteral("xdg-mime"),
-            { QStringLiteral("query"), QStringLiteral("default"),
-              QStringLiteral("application/x-quizzano-test") },
-            environment);
+    const ToolRun opener = runTool(QStringLiteral("xdg-mime"),
+                                   { QStringLiteral("query"), QStringLiteral("default"),
+                                     QStringLiteral("application/x-quizzano-test") },
+                                   environment);
     QVERIFY(opener.finished);
     QCOMPARE(opener.output, QStringLiteral("quizzano-exam.desktop"));
 }

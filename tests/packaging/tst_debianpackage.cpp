@@ -57,12 +57,11 @@ void TestDebianPackage::initTestCase()
     // The package is made in the scratch folder, so that a `make package` of its own is
     // neither needed nor disturbed.
     const QString out = m_scratch.filePath(QStringLiteral("out"));
-    const ToolRun cpack = runTool(qEnvironmentVariable("QUIZZANO_CPACK"),
-                                  { QStringLiteral("-G"), QStringLiteral("DEB"),
-                                    QStringLiteral("--config"),
-                                    m_build + QLatin1String("/CPackConfig.cmake"),
-                                    QStringLiteral("-B"), out },
-                                  QProcessEnvironment::systemEnvironment(), m_build, 240000);
+    const ToolRun cpack
+        = runTool(qEnvironmentVariable("QUIZZANO_CPACK"),
+                  { QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                    m_build + QLatin1String("/CPackConfig.cmake"), QStringLiteral("-B"), out },
+                  QProcessEnvironment::systemEnvironment(), m_build, 240000);
     QVERIFY2(cpack.finished && cpack.exitCode == 0, qPrintable(cpack.output));
     const QStringList debs = QDir(out).entryList({ QStringLiteral("*.deb") }, QDir::Files);
     QCOMPARE(debs.size(), 1);
@@ -70,7 +69,8 @@ void TestDebianPackage::initTestCase()
     m_package = QDir(out).filePath(debs.first());
 
     m_root = m_scratch.filePath(QStringLiteral("root"));
-    const ToolRun unpack = runTool(QStringLiteral("dpkg-deb"), { QStringLiteral("-x"), m_package, m_root });
+    const ToolRun unpack
+        = runTool(QStringLiteral("dpkg-deb"), { QStringLiteral("-x"), m_package, m_root });
     QVERIFY2(unpack.finished && unpack.exitCode == 0, qPrintable(unpack.output));
 }
 
@@ -110,10 +110,10 @@ void TestDebianPackage::dependencies()
 void TestDebianPackage::holdsTheSystemLayout()
 {
     const QString prefix = m_scratch.filePath(QStringLiteral("system"));
-    const ToolRun install = runTool(
-            qEnvironmentVariable("QUIZZANO_CMAKE"),
-            { QStringLiteral("--install"), m_build, QStringLiteral("--prefix"), prefix,
-              QStringLiteral("--component"), QStringLiteral("system") });
+    const ToolRun install
+        = runTool(qEnvironmentVariable("QUIZZANO_CMAKE"),
+                  { QStringLiteral("--install"), m_build, QStringLiteral("--prefix"), prefix,
+                    QStringLiteral("--component"), QStringLiteral("system") });
     QVERIFY2(install.finished && install.exitCode == 0, qPrintable(install.output));
     QSet<QString> underUsr;
     for (const QString &file : filesUnder(prefix))
@@ -133,8 +133,8 @@ void TestDebianPackage::unpackedRootPassesTheDesktopChecks()
     if (QTest::currentTestFailed())
         return;
     // What the package manager's triggers do after an install.
-    const ToolRun mime = runTool(QStringLiteral("update-mime-database"),
-                                 { share + QLatin1String("/mime") });
+    const ToolRun mime
+        = runTool(QStringLiteral("update-mime-database"), { share + QLatin1String("/mime") });
     QVERIFY2(mime.finished && mime.exitCode == 0, qPrintable(mime.output));
     const ToolRun entries = runTool(QStringLiteral("update-desktop-database"),
                                     { share + QLatin1String("/applications") });
@@ -173,8 +173,8 @@ void TestDebianPackage::unpackedProgramsRun()
                  { "quizzano", "quizzano 1.0" } };
     for (const auto &run : runs) {
         const ToolRun result
-                = runTool(m_root + QLatin1String("/usr/bin/") + QLatin1String(run.command),
-                          { QStringLiteral("--version") }, environment);
+            = runTool(m_root + QLatin1String("/usr/bin/") + QLatin1String(run.command),
+                      { QStringLiteral("--version") }, environment);
         QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.output));
         QCOMPARE(result.output, QString::fromLatin1(run.output));
     }

@@ -95,14 +95,16 @@ void TestInstallLayouts::initTestCase()
     m_system = install(QStringLiteral("system"));
     QVERIFY(!m_folder.isEmpty() && !m_system.isEmpty());
     m_examples = QDir(qEnvironmentVariable("QUIZZANO_BIN_DIR") + QLatin1String("/examples"))
-                         .entryList({ QStringLiteral("*.tst") }, QDir::Files);
+                     .entryList({ QStringLiteral("*.tst") }, QDir::Files);
     QVERIFY(m_examples.contains(QStringLiteral("geography.tst")));
 }
 
 void TestInstallLayouts::folderLayoutIsTheBuildsFolder()
 {
-    QSet<QString> expected{ "bin/QuizzanE", "bin/QuizzanC", "bin/Modify", "bin/quizzano",
-                            "bin/quizzano-test.xml", "bin/application-x-quizzano-test.svg" };
+    QSet<QString> expected{
+        "bin/QuizzanE", "bin/QuizzanC",          "bin/Modify",
+        "bin/quizzano", "bin/quizzano-test.xml", "bin/application-x-quizzano-test.svg"
+    };
     for (const QString &example : m_examples)
         expected.insert(QLatin1String("bin/examples/") + example);
     QCOMPARE(sorted(filesUnder(m_folder)), sorted(expected));
@@ -119,7 +121,7 @@ void TestInstallLayouts::folderLayoutRegistersFromWhereItLies()
     // The registrar started as the exam starts it: in the installed folder, for this user.
     const QString scratch = m_scratch.filePath(QStringLiteral("folder-desktop"));
     const QProcessEnvironment desktop
-            = scratchDesktop(scratch, QStringLiteral("/usr/local/share:/usr/share"));
+        = scratchDesktop(scratch, QStringLiteral("/usr/local/share:/usr/share"));
     const QString bin = m_folder + QLatin1String("/bin");
     const ToolRun modify = runTool(bin + QLatin1String("/Modify"), {}, desktop, bin);
     QVERIFY2(modify.finished && modify.exitCode == 0, qPrintable(modify.output));
@@ -165,9 +167,8 @@ void TestInstallLayouts::systemLayoutFiles()
     }
     // No registrar, nor anything it would register from: the package has done that.
     QCOMPARE(sorted(filesUnder(m_system)), sorted(expected));
-    for (const char *program :
-         { "bin/quizzano", "bin/quizzano-exam", "bin/quizzano-composer", "lib/quizzano/QuizzanE",
-           "lib/quizzano/QuizzanC" })
+    for (const char *program : { "bin/quizzano", "bin/quizzano-exam", "bin/quizzano-composer",
+                                 "lib/quizzano/QuizzanE", "lib/quizzano/QuizzanC" })
         QVERIFY2(QFileInfo(m_system + QLatin1Char('/') + program).isExecutable(), program);
 }
 
@@ -177,9 +178,9 @@ void TestInstallLayouts::systemIconsHaveTheirSizes()
                               "mimetypes/application-x-quizzano-test" }) {
         for (int size : IconSizes) {
             const QString path = QStringLiteral("%1/share/icons/hicolor/%2x%2/%3.png")
-                                         .arg(m_system)
-                                         .arg(size)
-                                         .arg(QLatin1String(icon));
+                                     .arg(m_system)
+                                     .arg(size)
+                                     .arg(QLatin1String(icon));
             const QImage image(path);
             QCOMPARE(image.size(), QSize(size, size));
             // The picture is drawn, not left transparent: its middle is opaque.
@@ -196,9 +197,9 @@ void TestInstallLayouts::systemEntriesAndMetadata()
         const char *entry;
         QByteArray exec;
         QByteArray icon;
-    } entries[] = { { "quizzano-exam.desktop", "Exec=quizzano-exam %f", "Icon=quizzano-exam" },
-                    { "quizzano-write.desktop", "Exec=quizzano-composer %f",
-                      "Icon=quizzano-composer" } };
+    } entries[]
+        = { { "quizzano-exam.desktop", "Exec=quizzano-exam %f", "Icon=quizzano-exam" },
+            { "quizzano-write.desktop", "Exec=quizzano-composer %f", "Icon=quizzano-composer" } };
     for (const auto &entry : entries) {
         const QString path = applications + QLatin1String(entry.entry);
         QCOMPARE(lineOf(path, "Exec"), entry.exec);
@@ -219,9 +220,9 @@ void TestInstallLayouts::systemEntriesAndMetadata()
               "appstream).");
     for (const char *metainfo : { "org.quizzano.exam", "org.quizzano.composer" }) {
         const ToolRun run = runTool(
-                QStringLiteral("appstreamcli"),
-                { QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"),
-                  QStringLiteral("%1/share/metainfo/%2.metainfo.xml").arg(m_system, metainfo) });
+            QStringLiteral("appstreamcli"),
+            { QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"),
+              QStringLiteral("%1/share/metainfo/%2.metainfo.xml").arg(m_system, metainfo) });
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
     }
 }
@@ -234,8 +235,8 @@ void TestInstallLayouts::systemDesktopKnowsTests()
               "(scripts/install-deps.sh installs them).");
     // What the package manager's triggers do after an install.
     const QString share = m_system + QLatin1String("/share");
-    const ToolRun mime = runTool(QStringLiteral("update-mime-database"),
-                                 { share + QLatin1String("/mime") });
+    const ToolRun mime
+        = runTool(QStringLiteral("update-mime-database"), { share + QLatin1String("/mime") });
     QVERIFY2(mime.finished && mime.exitCode == 0, qPrintable(mime.output));
     const ToolRun entries = runTool(QStringLiteral("update-desktop-database"),
                                     { share + QLatin1String("/applications") });
@@ -322,10 +323,15 @@ void TestInstallLayouts::startersTakeRelativePathsFromHere()
         QFile file(here + QLatin1Char('/') + QLatin1String(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    const QStringList typed{ "Unit 1.tst", "-reverse", "sub/b.tst", "missing.tst",
-                             "/srv/tests/a.tst", "--help", "--", "\"quoted.tst\"" };
-    const QStringList expected{ here + "/Unit 1.tst", here + "/-reverse", here + "/sub/b.tst",
-                                "missing.tst", "/srv/tests/a.tst", "--help", "--",
+    const QStringList typed{ "Unit 1.tst",       "-reverse", "sub/b.tst", "missing.tst",
+                             "/srv/tests/a.tst", "--help",   "--",        "\"quoted.tst\"" };
+    const QStringList expected{ here + "/Unit 1.tst",
+                                here + "/-reverse",
+                                here + "/sub/b.tst",
+                                "missing.tst",
+                                "/srv/tests/a.tst",
+                                "--help",
+                                "--",
                                 "\"quoted.tst\"" };
     const ToolRun run = runTool(m_scratch.filePath(QStringLiteral("linked-exam")), typed,
                                 QProcessEnvironment::systemEnvironment(), here);
