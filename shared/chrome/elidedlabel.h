@@ -12,6 +12,9 @@ class ElidedLabel : public QLabel
 public:
     explicit ElidedLabel(QWidget *parent = nullptr);
 
+    // Where the text is cut: at its end (the default) or, for a path, in its middle.
+    void setElideMode(Qt::TextElideMode mode);
+
     // The text as drawn: cut to the width of the contents rectangle.
     QString shownText() const;
     bool isElided() const { return shownText() != text(); }
@@ -19,4 +22,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    Qt::TextElideMode m_elideMode = Qt::ElideRight;
 };

@@ -11,6 +11,11 @@ bool containsForbiddenCharacter(const QString &name)
     return false;
 }
 
+bool makesHiddenFile(const QString &name)
+{
+    return name.startsWith(QLatin1Char('.'));
+}
+
 QString completed(const QString &name)
 {
     if (name.endsWith(QLatin1String(".tst"), Qt::CaseInsensitive))

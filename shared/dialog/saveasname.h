@@ -10,6 +10,8 @@ namespace SaveAsName {
 constexpr const char ForbiddenCharacters[] = "\\/:*?\"<>|";
 
 bool containsForbiddenCharacter(const QString &name);
+// A name starting with "." would make a hidden file, which Open never lists.
+bool makesHiddenFile(const QString &name);
 
 // The name with ".tst" appended unless it already ends in ".tst" in any letter case.
 QString completed(const QString &name);

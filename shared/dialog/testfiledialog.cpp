@@ -1,6 +1,7 @@
 #include "testfiledialog.h"
 
 #include "dragstate.h"
+#include "elidedlabel.h"
 #include "helpservice.h"
 #include "labelbutton.h"
 #include "messageboxservice.h"
@@ -178,10 +179,21 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     }
     new DragHandle(lblCaption);
 
+    // Deep folders make long paths: cut in the middle, where the folders the user knows from
+    // both ends stay readable; the whole path is a pointer rest away.
+    lblFolder = new ElidedLabel(this);
+    lblFolder->setObjectName(QStringLiteral("lblFolder"));
+    lblFolder->setGeometry(Twips::rect(1050, 15, 4380, 285));
+    lblFolder->setElideMode(Qt::ElideMiddle);
+    lblFolder->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(lblFolder, LabelTextColour);
+    new DragHandle(lblFolder);
+
     FileList = new QListWidget(this);
     FileList->setObjectName(QStringLiteral("FileList"));
     FileList->setGeometry(Twips::rect(120, 420, 2070, 1440));
     FileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FileList->setTextElideMode(Qt::ElideMiddle);
     FileList->setAccessibleName(QStringLiteral("Test files"));
     FileList->installEventFilter(this);
     connect(FileList, &QListWidget::itemClicked, this, [this] { previewSelectedFile(); });
@@ -198,6 +210,9 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     DirList->setStyleSheet(
         QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     DirList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long name is cut in its middle rather than scrolled to; its tooltip holds it whole.
+    DirList->setTextElideMode(Qt::ElideMiddle);
+    DirList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DirList->setAccessibleName(QStringLiteral("Folders"));
     DirList->installEventFilter(this);
     connect(DirList, &QTreeWidget::itemDoubleClicked, this, [this] { openHighlightedFolder(); });
@@ -477,6 +492,7 @@ bool TestFileDialog::enterFolder(const QString &folder)
     if (!VolumeLister::canEnter(info))
         return false;
     m_folder = QDir::cleanPath(info.absoluteFilePath());
+    lblFolder->setText(QDir::toNativeSeparators(m_folder));
     selectDriveOf(m_folder);
     if (DriveBox->currentIndex() >= 0)
         m_folderOnVolume.insert(m_volumeList.at(DriveBox->currentIndex()).root, m_folder);
@@ -505,6 +521,7 @@ void TestFileDialog::fillFolderList()
             = QDir(path).isRoot() ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName();
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(DirList);
         item->setText(0, name);
+        item->setToolTip(0, name);
         item->setIcon(0, openIcon);
         item->setData(0, Qt::UserRole, path);
         parent = item;
@@ -514,6 +531,7 @@ void TestFileDialog::fillFolderList()
     for (const QFileInfo &sub : subfolders) {
         auto *item = new QTreeWidgetItem(parent);
         item->setText(0, sub.fileName());
+        item->setToolTip(0, sub.fileName());
         item->setIcon(0, closedIcon);
         item->setData(0, Qt::UserRole, sub.absoluteFilePath());
     }
@@ -528,7 +546,10 @@ void TestFileDialog::fillFileList()
     const QStringList names
         = QDir(m_folder).entryList({ QStringLiteral("*.tst") }, QDir::Files,
                                    QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    FileList->addItems(names);
+    for (const QString &name : names) {
+        auto *item = new QListWidgetItem(name, FileList);
+        item->setToolTip(name);
+    }
 }
 
 void TestFileDialog::openHighlightedFolder()
@@ -656,7 +677,7 @@ void TestFileDialog::saveAsOk()
         focusFileName(false);
         return;
     }
-    if (SaveAsName::containsForbiddenCharacter(name)) {
+    if (SaveAsName::containsForbiddenCharacter(name) || SaveAsName::makesHiddenFile(name)) {
         if (m_services.messages)
             m_services.messages->show(this, Icon::Error, Buttons::Ok, SorryTitle,
                                       SaveAsName::forbiddenCharactersMessage());
@@ -768,7 +789,21 @@ void TestFileDialog::showEvent(QShowEvent *event)
         }
     }
     QDialog::showEvent(event);
-    // In Save As the author's first keys are the new name.
-    if (txtFileName->isEnabled())
+    // In Save As the author's first keys are the new name. Elsewhere the keys move through
+    // the files at once: Up and Down preview, Enter opens.
+    if (m_flavour == Flavour::Composer && m_mode == Mode::SaveAs) {
         txtFileName->setFocus(Qt::OtherFocusReason);
+    } else {
+        selectFirstFileIfNone();
+        FileList->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TestFileDialog::selectFirstFileIfNone()
+{
+    QListWidgetItem *current = FileList->currentItem();
+    if ((current && current->isSelected()) || FileList->count() == 0)
+        return;
+    FileList->setCurrentRow(0);
+    previewSelectedFile();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class ElidedLabel;
 class LabelButton;
 class QComboBox;
 class QFrame;
@@ -118,6 +119,7 @@ private:
     void openHighlightedFolder();
 
     void previewSelectedFile();
+    void selectFirstFileIfNone();
     void showPreview(const TestPreview &preview);
     void clearNameAndPreview();
     void setTitleColour(const QColor &colour);
@@ -149,6 +151,8 @@ private:
     QString m_cancelCaption;
 
     QLabel *lblCaption = nullptr;
+    // The current folder's whole path, on the caption strip after the mode.
+    ElidedLabel *lblFolder = nullptr;
     QListWidget *FileList = nullptr;
     QTreeWidget *DirList = nullptr;
     QLineEdit *txtFileName = nullptr;

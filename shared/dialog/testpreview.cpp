@@ -13,15 +13,25 @@ TestPreview TestPreview::notATest()
     return preview;
 }
 
+TestPreview TestPreview::unreadable(const QString &reason)
+{
+    TestPreview preview;
+    preview.kind = Kind::Unreadable;
+    // The title field holds one line.
+    preview.title = QStringLiteral("Cannot be read: ") + reason.simplified();
+    return preview;
+}
+
 TestPreview TestPreview::ofFile(const QString &path)
 {
     QFile file(path);
-    if (!OpenTestFileForReading(file, nullptr))
-        return {};
+    QString reason;
+    if (!OpenTestFileForReading(file, &reason))
+        return unreadable(reason);
     bool ok = true;
     const TestRecord header = ReadTestRecord(file, 1, &ok);
     if (!ok)
-        return {};
+        return unreadable(file.errorString());
     // A file shorter than a record reads as zero bytes past its end and so fails the
     // signature test like any other file that is not a test.
     if (!HasSignature(header))

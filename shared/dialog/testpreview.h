@@ -4,10 +4,10 @@
 
 // What the test file dialog shows of the selected file: the four preview fields as text.
 // A file whose header lacks the signature is marked by "-" in the question count; a file that
-// cannot be read at all (a folder, no access) gives an empty preview, which marks nothing.
+// cannot be read at all (gone, no access) says why in one line in place of the title.
 struct TestPreview
 {
-    enum class Kind { Empty, Test, NotATest };
+    enum class Kind { Empty, Test, NotATest, Unreadable };
 
     Kind kind = Kind::Empty;
     QString title;
@@ -20,4 +20,5 @@ struct TestPreview
 
     static TestPreview ofFile(const QString &path);
     static TestPreview notATest();
+    static TestPreview unreadable(const QString &reason);
 };

@@ -1,8 +1,63 @@
 #include "helpservice.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
+
+namespace {
+
+// The help pages' browser. A modal window (the test file dialog, a message box) blocks every
+// window outside it, so while one shows the help window lives inside it, where it can still be
+// read, scrolled and closed; when that window goes, the help window leaves it and stays open.
+class HelpWindow : public QTextBrowser
+{
+public:
+    HelpWindow()
+    {
+        setObjectName(QStringLiteral("helpWindow"));
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setOpenExternalLinks(false);
+        setSearchPaths({ QStringLiteral(":/help") });
+        resize(560, 480);
+        // The keyboard's way out, beside the desktop's close button.
+        auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
+    }
+
+    // Inside the modal window that has the user now, or on its own when there is none.
+    void moveBeside(QWidget *modal)
+    {
+        if (parentWidget() == modal)
+            return;
+        if (parentWidget())
+            parentWidget()->removeEventFilter(this);
+        // A window shown before keeps its place; a new one is placed by the desktop.
+        const bool placed = testAttribute(Qt::WA_Moved) || isVisible();
+        const QRect place = geometry();
+        setParent(modal, Qt::Window);
+        if (placed)
+            setGeometry(place);
+        if (modal)
+            modal->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
+            const bool open = isVisible();
+            moveBeside(nullptr);
+            if (open)
+                show();
+        }
+        return QTextBrowser::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 HelpWindowService::~HelpWindowService()
 {
@@ -17,14 +72,9 @@ QTextBrowser *HelpWindowService::window() const
 
 void HelpWindowService::showHelp(const QString &topic)
 {
-    if (!m_window) {
-        m_window = new QTextBrowser;
-        m_window->setObjectName(QStringLiteral("helpWindow"));
-        m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-        m_window->setOpenExternalLinks(false);
-        m_window->setSearchPaths({ QStringLiteral(":/help") });
-        m_window->resize(560, 480);
-    }
+    if (!m_window)
+        m_window = new HelpWindow;
+    static_cast<HelpWindow *>(m_window.data())->moveBeside(QApplication::activeModalWidget());
     QString page = QStringLiteral(":/help/%1.html").arg(topic);
     if (topic.isEmpty() || !QFile::exists(page))
         page = QStringLiteral(":/help/%1.html").arg(m_programTopic);

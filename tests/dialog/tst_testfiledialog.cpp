@@ -1,3 +1,4 @@
+#include "elidedlabel.h"
 #include "helpservice.h"
 #include "messageboxservice.h"
 #include "testfile.h"
@@ -12,9 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <memory>
@@ -88,6 +91,12 @@ private Q_SLOTS:
     void help_data();
     void help();
     void captionDragsTheDialog();
+    void openingSelectsTheFirstFile_data();
+    void openingSelectsTheFirstFile();
+    void currentFolderPathIsShown();
+    void longFolderNamesAreCutInTheMiddle();
+    void unreadableFileSaysWhy();
+    void helpWindowWorksWhileDialogIsModal();
     void helpPages_data();
     void helpPages();
 
@@ -365,12 +374,12 @@ void TestTestFileDialog::okThatDoesNothing_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("file");
 
-    QTest::newRow("composer, nothing selected") << Flavour::Composer << "Open"
-                                                << "";
+    QTest::newRow("composer, no file to select") << Flavour::Composer << "Open"
+                                                 << "";
     QTest::newRow("composer, not a test") << Flavour::Composer << "Open"
                                           << "broken.tst";
-    QTest::newRow("exam, nothing selected") << Flavour::Exam << ""
-                                            << "";
+    QTest::newRow("exam, no file to select") << Flavour::Exam << ""
+                                             << "";
     QTest::newRow("exam, not a test") << Flavour::Exam << ""
                                       << "broken.tst";
 }
@@ -382,6 +391,8 @@ void TestTestFileDialog::okThatDoesNothing()
     QFETCH(QString, file);
 
     makeDialog(flavour, mode);
+    if (file.isEmpty())
+        m_dialog->setFolder(m_dir->filePath(QStringLiteral("Sub/Deeper")));
     showDialog();
     if (!file.isEmpty())
         clickFile(file);
@@ -645,6 +656,13 @@ void TestTestFileDialog::saveAsNames_data()
         QTest::addRow("forbidden %c", c) << name << Button::Ok << ""
                                          << "Oh, Sorry" << Icon::Error << Forbidden;
     }
+    // Open lists no hidden file, so a name that would make one is a bad name.
+    QTest::newRow("hidden file") << ".exam1" << Button::Ok << ""
+                                 << "Oh, Sorry" << Icon::Error << Forbidden;
+    QTest::newRow("nothing but the extension") << ".tst" << Button::Ok << ""
+                                               << "Oh, Sorry" << Icon::Error << Forbidden;
+    QTest::newRow("dot inside is fine") << "unit.1" << Button::Ok << "unit.1.tst"
+                                        << "" << none << "";
     QTest::newRow("existing, answered No")
         << "geography" << Button::No << ""
         << "Be Carefull!" << Icon::Warning
@@ -831,7 +849,7 @@ void TestTestFileDialog::okFlash_data()
 
     QTest::newRow("composer, not a test") << Flavour::Composer << "broken.tst" << true;
     QTest::newRow("composer, a test") << Flavour::Composer << "geography.tst" << false;
-    QTest::newRow("composer, nothing selected") << Flavour::Composer << "" << false;
+    QTest::newRow("composer, no file to select") << Flavour::Composer << "" << false;
     QTest::newRow("exam, not a test") << Flavour::Exam << "broken.tst" << true;
 }
 
@@ -842,6 +860,8 @@ void TestTestFileDialog::okFlash()
     QFETCH(bool, flash);
 
     makeDialog(flavour);
+    if (file.isEmpty())
+        m_dialog->setFolder(m_dir->filePath(QStringLiteral("Sub/Deeper")));
     showDialog();
     if (!file.isEmpty())
         clickFile(file);
@@ -899,6 +919,130 @@ void TestTestFileDialog::captionDragsTheDialog()
     QTest::mouseMove(caption, QPoint(20, 8));
     QTest::mouseRelease(caption, Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
     QCOMPARE(m_dialog->pos(), start + QPoint(30, 10));
+}
+
+void TestTestFileDialog::openingSelectsTheFirstFile_data()
+{
+    QTest::addColumn<Flavour>("flavour");
+    QTest::newRow("composer, Open") << Flavour::Composer;
+    QTest::newRow("exam") << Flavour::Exam;
+}
+
+// The keys work as soon as the dialog shows: the first file is selected and previewed, Down
+// moves on, Enter opens.
+void TestTestFileDialog::openingSelectsTheFirstFile()
+{
+    QFETCH(Flavour, flavour);
+
+    makeDialog(flavour);
+    showDialog();
+    auto *files = control<QListWidget>("FileList");
+    QCOMPARE(QApplication::focusWidget(), files);
+    QVERIFY(files->currentItem() && files->currentItem()->isSelected());
+    QCOMPARE(files->currentItem()->text(), QStringLiteral("broken.tst"));
+    QCOMPARE(control<QLineEdit>("txtFileName")->text(), QStringLiteral("broken.tst"));
+    QCOMPARE(text("lblTTitle"), QStringLiteral("This is not a Test File!"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(text("lblTTitle"), QStringLiteral("World Capitals"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(m_opened, QStringList(m_dir->path() + QStringLiteral("/geography.tst")));
+}
+
+void TestTestFileDialog::currentFolderPathIsShown()
+{
+    makeDialog(Flavour::Exam);
+    auto *path = control<ElidedLabel>("lblFolder");
+    QVERIFY(path);
+    QCOMPARE(path->text(), m_dialog->folder());
+    m_dialog->setFolder(m_dir->filePath(QStringLiteral("Sub/Deeper")));
+    QCOMPARE(path->text(), QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("Sub/Deeper"))));
+    // It sits on the caption strip, right of the mode, and is no less a handle to drag by.
+    const QRect strip = control<QLabel>("lblCaption")->geometry();
+    QVERIFY(strip.contains(path->geometry()));
+
+    // A path too long for the strip keeps both its ends and is whole in the tooltip.
+    const QString longName = QStringLiteral("Terms%1End").arg(QString(90, QLatin1Char('x')));
+    QVERIFY(QDir(m_dir->path()).mkpath(longName));
+    m_dialog->setFolder(m_dir->filePath(longName));
+    QVERIFY(path->isElided());
+    const QString shown = path->shownText();
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QDir::toNativeSeparators(QDir::rootPath())), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("End")), qPrintable(shown));
+    QCOMPARE(path->text(), QDir::toNativeSeparators(m_dir->filePath(longName)));
+}
+
+void TestTestFileDialog::longFolderNamesAreCutInTheMiddle()
+{
+    const QString longName = QStringLiteral("Spring%1Autumn").arg(QString(90, QLatin1Char('y')));
+    QVERIFY(QDir(m_dir->path()).mkpath(longName));
+    makeDialog(Flavour::Composer);
+    showDialog();
+    auto *folders = control<QTreeWidget>("DirList");
+    QTreeWidgetItem *item = nullptr;
+    for (int i = 0; i < folders->currentItem()->childCount(); ++i) {
+        if (folders->currentItem()->child(i)->text(0) == longName)
+            item = folders->currentItem()->child(i);
+    }
+    QVERIFY(item);
+    QCOMPARE(item->toolTip(0), longName);
+    // The name cannot be scrolled to: it is drawn cut in the width there is, with both its ends.
+    QCOMPARE(folders->textElideMode(), Qt::ElideMiddle);
+    QCOMPARE(folders->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(folders->visualItemRect(item).right() <= folders->viewport()->width());
+    QVERIFY(folders->fontMetrics().horizontalAdvance(longName) > folders->viewport()->width());
+}
+
+void TestTestFileDialog::unreadableFileSaysWhy()
+{
+    makeDialog(Flavour::Composer);
+    showDialog();
+    // Gone since the list was made.
+    QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("geography.tst"))));
+    clickFile(QStringLiteral("geography.tst"));
+    QCOMPARE(text("lblTTitle"), QStringLiteral("Cannot be read: The file does not exist."));
+    for (const char *field : { "lblNumQ", "lblPoints", "lblNotes" })
+        QVERIFY2(text(field).isEmpty(), field);
+    QCOMPARE(control<QLineEdit>("txtFileName")->text(), QStringLiteral("geography.tst"));
+    QVERIFY(m_messages.messages().isEmpty());
+}
+
+// Shown with exec() the dialog blocks every other window; the help it opens must not be one
+// of them. Keys and the close request go the way the window system delivers them.
+void TestTestFileDialog::helpWindowWorksWhileDialogIsModal()
+{
+    HelpWindowService helpWindows(QStringLiteral("open"));
+    Services services;
+    services.messages = &m_messages;
+    services.help = &helpWindows;
+    m_dialog = std::make_unique<TestFileDialog>(Flavour::Composer, services, Background);
+    m_dialog->setHelpTopic(4);
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    showDialog();
+    QCOMPARE(QApplication::activeModalWidget(), m_dialog.get());
+
+    click("lblCHelp");
+    QTextBrowser *help = helpWindows.window();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    help->resize(240, 120);
+    QScrollBar *scroll = help->verticalScrollBar();
+    QTRY_VERIFY(scroll->maximum() > 0);
+    QCOMPARE(scroll->value(), 0);
+    QTest::keyClick(help->windowHandle(), Qt::Key_PageDown);
+    QVERIFY(scroll->value() > 0);
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
+    QVERIFY(m_dialog->isVisible());
+
+    // Opened again, it outlives the dialog that showed it.
+    QTest::keyClick(m_dialog->windowHandle(), Qt::Key_F1);
+    QTRY_VERIFY(help->isVisible());
+    m_dialog.reset();
+    QVERIFY(helpWindows.window());
+    QVERIFY(helpWindows.window()->isVisible());
 }
 
 void TestTestFileDialog::helpPages_data()

@@ -3,12 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
 
 #ifndef Q_OS_WIN
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -186,17 +188,32 @@ void TestTestPreview::writtenTest()
 void TestTestPreview::notAFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("folder named like a test") << "folder.tst";
-    QTest::newRow("missing file") << "gone.tst";
+    QTest::addColumn<QString>("title");
+    QTest::newRow("folder named like a test") << "folder.tst"
+                                              << "Cannot be read: It is a folder, not a file.";
+    QTest::newRow("missing file") << "gone.tst"
+                                  << "Cannot be read: The file does not exist.";
+#ifndef Q_OS_WIN
+    // Opening a named pipe would wait until somebody writes to it.
+    QTest::newRow("named pipe") << "pipe.tst"
+                                << "Cannot be read: It is not a plain file.";
+#endif
 }
 
+// Instead of four empty fields, the title field says in one line why there is nothing to see.
 void TestTestPreview::notAFile()
 {
     QFETCH(QString, name);
+    QFETCH(QString, title);
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.tst")));
+#ifndef Q_OS_WIN
+    const QByteArray pipe = QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.tst")));
+    if (!QFileInfo::exists(QString::fromLocal8Bit(pipe)))
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+#endif
     const TestPreview preview = TestPreview::ofFile(m_dir.filePath(name));
-    QCOMPARE(preview.kind, TestPreview::Kind::Empty);
-    QVERIFY(preview.title.isEmpty());
+    QCOMPARE(preview.kind, TestPreview::Kind::Unreadable);
+    QCOMPARE(preview.title, title);
     QVERIFY(preview.questions.isEmpty());
     QVERIFY(preview.points.isEmpty());
     QVERIFY(preview.notes.isEmpty());
@@ -215,7 +232,8 @@ void TestTestPreview::unreadableFile()
     QVERIFY(QFile::setPermissions(path, QFile::Permissions()));
     const TestPreview preview = TestPreview::ofFile(path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    QCOMPARE(preview.kind, TestPreview::Kind::Empty);
+    QCOMPARE(preview.kind, TestPreview::Kind::Unreadable);
+    QCOMPARE(preview.title, QStringLiteral("Cannot be read: Permission denied"));
     QVERIFY(preview.questions.isEmpty());
 #endif
 }
