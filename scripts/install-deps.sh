@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev
   # tests and benchmarks (xdotool waits for a window to appear in the start-up benchmark)
   xvfb xauth libbenchmark-dev xdotool
+  # printing: the tests read the PDFs back as text and as pictures
+  poppler-utils
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # desktop integration (file-type registration on freedesktop desktops); mimetype and gio

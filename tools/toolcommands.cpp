@@ -1,5 +1,6 @@
 #include "toolcommands.h"
 
+#include "printcommand.h"
 #include "testcheck.h"
 #include "testfile.h"
 #include "testjson.h"
@@ -62,6 +63,8 @@ QString usage()
         "  build JSON OUT.tst  writes a test file from JSON shaped as dump prints it, plus\n"
         "                      \"password\"; \"number\" and \"total_points\" may be left out\n"
         "  check FILE          lists every problem of a test file\n"
+        "  print TEST.tst OUT.pdf [--key] [--page-size A4|Letter]\n"
+        "                      the question sheet, or the answer key, as a PDF file\n"
         "\n"
         "Options:\n"
         "  -h, --help          shows this text\n"
@@ -73,6 +76,10 @@ QString usage()
 
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    // A command with options of its own reads everything after its name itself.
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("print"))
+        return print(arguments.mid(1), out, err);
+
     QCommandLineParser parser;
     const QCommandLineOption helpOption({ QStringLiteral("h"), QStringLiteral("help") },
                                         QStringLiteral("Shows the usage."));

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "testfile.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+// What goes on paper, before it is laid out on pages: the question sheet a candidate fills in
+// with a pen, the teacher's answer key, or a candidate's results with the review marks. Every
+// question carries its answers as the exam shows them, the empty ones closed up and lettered
+// from a. onwards.
+namespace Print {
+
+enum class SheetKind { Questions, Key, Results };
+
+struct PrintedAnswer
+{
+    QString text;
+    qint16 points = 0;
+    // Results only: the candidate chose this answer; the proper mark (an answer worth more
+    // than 0); the wrong mark (a chosen answer worth 0 or less); the points beside a mark.
+    bool chosen = false;
+    bool proper = false;
+    bool wrong = false;
+    bool showPoints = false;
+};
+
+struct PrintedQuestion
+{
+    int number = 0;
+    QString text;
+    QVector<PrintedAnswer> answers;
+    // The sum of the positive points of its answers.
+    int greatestPoints() const;
+};
+
+// A caption and its value, as a results page shows them.
+struct Figure
+{
+    QString caption;
+    QString value;
+};
+
+struct Candidate
+{
+    QString name;
+    QDateTime finished;
+    QVector<Figure> figures;
+};
+
+struct Sheet
+{
+    SheetKind kind = SheetKind::Questions;
+    QString title;
+    QString notes;
+    // The test's greatest possible points, as its header holds them.
+    int totalPoints = 0;
+    QVector<PrintedQuestion> questions;
+    Candidate candidate; // Results only
+};
+
+// The questions of a test with their answers as the exam shows them, and their points.
+QVector<PrintedQuestion> printedQuestions(const QVector<TestRecord> &records);
+
+// The sheet a candidate answers on paper, and the teacher's key to it. Neither holds the
+// password; the question sheet is printed without points.
+Sheet questionSheet(const TestFileContents &test);
+Sheet answerKey(const TestFileContents &test);
+
+// "10 points", "1 point", "-5 points".
+QString pointsText(int points);
+
+} // namespace Print
