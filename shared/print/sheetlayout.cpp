@@ -122,8 +122,11 @@ public:
         case SheetKind::Results: {
             const Candidate &candidate = m_sheet.candidate;
             paragraph(QStringLiteral("Name: ") + candidate.name, m_bold, 1);
+            const QLocale locale;
             paragraph(QStringLiteral("Date: ")
-                          + QLocale().toString(candidate.finished, QLocale::LongFormat),
+                          + locale.toString(candidate.finished.date(), QLocale::LongFormat)
+                          + QStringLiteral(", ")
+                          + locale.toString(candidate.finished.time(), QLocale::ShortFormat),
                       m_body, 3);
             if (!candidate.figures.isEmpty()) {
                 QTextTableFormat table;
@@ -318,10 +321,10 @@ void SheetLayout::paintFooter(QPainter &painter, int page) const
     painter.setPen(Qt::black);
     const QString number = QStringLiteral("Page %1 of %2").arg(page + 1).arg(m_pageCount);
     const QRectF line(0, m_device.height() - metrics.height(), m_device.width(), metrics.height());
-    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, number);
     const qreal room = line.width() - metrics.horizontalAdvance(number) - metrics.height();
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(footerText(), Qt::ElideRight, room));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, number);
 }
 
 bool SheetLayout::paint(QString *error)

@@ -1,0 +1,138 @@
+// The page layout of the printing library on its own: a candidate's results with their marks,
+// and questions taller than the paper.
+#include "pdftext.h"
+#include "printfixtures.h"
+#include "sheetlayout.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Print;
+
+namespace {
+
+PrintedAnswer answer(const QString &text, int points, bool chosen, bool proper, bool wrong)
+{
+    PrintedAnswer a;
+    a.text = text;
+    a.points = qint16(points);
+    a.chosen = chosen;
+    a.proper = proper;
+    a.wrong = wrong;
+    a.showPoints = proper || wrong;
+    return a;
+}
+
+} // namespace
+
+class TestSheetLayout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void resultsWithMarks();
+    void questionTallerThanThePage();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestSheetLayout::resultsWithMarks()
+{
+    Sheet sheet;
+    sheet.kind = SheetKind::Results;
+    sheet.title = QStringLiteral("Capitals");
+    sheet.totalPoints = 15;
+    sheet.candidate.name = QStringLiteral("Zoë Müller");
+    sheet.candidate.finished = QDateTime(QDate(2026, 12, 22), QTime(14, 5));
+    sheet.candidate.figures
+        = { { QStringLiteral("You Scored:"), QStringLiteral("10") },
+            { QStringLiteral("Calculated by Percent:"), QStringLiteral("66.67%") } };
+    PrintedQuestion first;
+    first.number = 1;
+    first.text = QStringLiteral("Capital cities?");
+    first.answers
+        = { answer("Paris", 10, true, true, false), answer("Rome", 5, false, true, false),
+            answer("Bern", 0, true, false, true), answer("Lyon", -5, false, false, false) };
+    PrintedQuestion second;
+    second.number = 2;
+    second.text = QStringLiteral("Rivers?");
+    second.answers = { answer("Zürich", -5, true, false, true) };
+    sheet.questions = { first, second };
+
+    const QString pdf = m_dir.filePath(QStringLiteral("results.pdf"));
+    QString error;
+    QVERIFY2(writePdf(sheet, pdf, QPageSize::A4, &error), qPrintable(error));
+    const QString text = PdfText::text(pdf);
+    // Chosen or not beside every letter; the proper mark on every answer worth more than 0,
+    // the wrong mark on a chosen one worth 0 or less, each with its points; nothing else.
+    const QString missing = PdfText::missingInOrder(
+        text,
+        { "Capitals", "Name: Zoë Müller", "2026", "You Scored: 10", "Calculated by Percent: 66.67%",
+          "1. Capital cities?", "\u25CF a. Paris \u2713 10 points",
+          "\u25CB b. Rome \u2713 5 points", "\u25CF c. Bern \u2717 0 points",
+          "\u25CB d. Lyon 2. Rivers?", "\u25CF a. Zürich \u2717 -5 points",
+          "Capitals \u2013 Zoë Müller Page 1 of 1" });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing + "\n" + text));
+    QCOMPARE(text.count(QStringLiteral("points")), 4);
+}
+
+void TestSheetLayout::questionTallerThanThePage()
+{
+    // On a small card every full question is taller than the space for it: each is printed
+    // smaller, whole, on a page of its own.
+    QVector<TestRecord> records;
+    for (int k = 1; k <= 3; ++k) {
+        QList<PrintFixture::Answer> answers;
+        for (int i = 0; i < TestFormat::AnswerCount; ++i)
+            answers.append({ QStringLiteral("Answer %1 of %2 ").arg(i).arg(k)
+                                 + QStringLiteral("long enough to wrap. ").repeated(6),
+                             1 });
+        records.append(PrintFixture::question(k,
+                                              QStringLiteral("Question %1 ").arg(k)
+                                                  + QStringLiteral("runs on and on. ").repeated(14),
+                                              answers));
+    }
+    TestFileContents test;
+    test.header = MakeHeaderRecord(3, QString(), QStringLiteral("pw"), 15, QStringLiteral("Card"));
+    test.questions = records;
+    const Sheet sheet = answerKey(test);
+
+    const QString pdf = m_dir.filePath(QStringLiteral("card.pdf"));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(90, 60), QPageSize::Millimeter),
+                                         QPageLayout::Portrait, QMarginsF(6, 6, 6, 6),
+                                         QPageLayout::Millimeter));
+        SheetLayout layout(sheet, writer);
+        QCOMPARE(layout.pageCount(), 4);
+        for (int q = 0; q < 3; ++q)
+            QCOMPARE(layout.pageOfQuestion(q), q + 1);
+        QString error;
+        QVERIFY2(layout.paint(&error), qPrintable(error));
+    }
+    file.close();
+
+    QCOMPARE(PdfText::pageCount(pdf), 4);
+    const QString placed = PdfText::clearOfEdgesAndFooter(pdf, 5);
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    for (int q = 0; q < 3; ++q) {
+        QStringList expected{ QStringLiteral("%1.").arg(q + 1), records.at(q).textValue() };
+        for (int i = 0; i < TestFormat::AnswerCount; ++i)
+            expected << records.at(q).slots[size_t(i)].textValue() << QStringLiteral("1 point");
+        expected << QStringLiteral("Greatest possible points: 5")
+                 << QStringLiteral("Page %1 of 4").arg(q + 2);
+        const QString missing = PdfText::missingInOrder(PdfText::text(pdf, q + 2), expected);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+}
+
+QTEST_MAIN(TestSheetLayout)
+#include "tst_sheetlayout.moc"
