@@ -86,6 +86,8 @@ public:
     {
         auto document = newDocument();
         QTextCursor cursor(document.get());
+        // One layout when the edit ends, not one after every insertion.
+        cursor.beginEditBlock();
         bool first = true;
         auto paragraph = [&](const QString &text, const QTextCharFormat &format, qreal below) {
             QTextBlockFormat block;
@@ -153,6 +155,7 @@ public:
             break;
         }
         }
+        cursor.endEditBlock();
         return document;
     }
 
@@ -160,6 +163,7 @@ public:
     {
         auto document = newDocument();
         QTextCursor cursor(document.get());
+        cursor.beginEditBlock();
         const bool withPoints = m_sheet.kind != SheetKind::Questions;
         const int columns = withPoints ? 3 : 2;
         const int rows
@@ -220,6 +224,7 @@ public:
                 QStringLiteral("Greatest possible points: %1").arg(question.greatestPoints()),
                 m_bold);
         }
+        cursor.endEditBlock();
         return document;
     }
 
@@ -255,10 +260,24 @@ private:
     qreal m_pointsWidth = 0;
 };
 
+// What the footer says beside the page number: whose pages these are.
+QString footerTextOf(const Sheet &sheet)
+{
+    switch (sheet.kind) {
+    case SheetKind::Key:
+        return sheet.title + QStringLiteral(" \u2013 Answer key");
+    case SheetKind::Results:
+        return sheet.title + QStringLiteral(" \u2013 ") + sheet.candidate.name;
+    case SheetKind::Questions:
+        break;
+    }
+    return sheet.title;
+}
+
 } // namespace
 
 SheetLayout::SheetLayout(const Sheet &sheet, QPagedPaintDevice &device)
-    : m_sheet(sheet), m_device(device)
+    : m_device(device), m_footer(footerTextOf(sheet))
 {
     const Units units(device);
     const QFontMetricsF footer(printFont(FooterSize), &device);
@@ -300,19 +319,6 @@ int SheetLayout::pageOfQuestion(int index) const
     return m_blocks.at(size_t(index) + 1).page;
 }
 
-QString SheetLayout::footerText() const
-{
-    switch (m_sheet.kind) {
-    case SheetKind::Key:
-        return m_sheet.title + QStringLiteral(" \u2013 Answer key");
-    case SheetKind::Results:
-        return m_sheet.title + QStringLiteral(" \u2013 ") + m_sheet.candidate.name;
-    case SheetKind::Questions:
-        break;
-    }
-    return m_sheet.title;
-}
-
 void SheetLayout::paintFooter(QPainter &painter, int page) const
 {
     const QFont font = printFont(FooterSize);
@@ -323,7 +329,7 @@ void SheetLayout::paintFooter(QPainter &painter, int page) const
     const QRectF line(0, m_device.height() - metrics.height(), m_device.width(), metrics.height());
     const qreal room = line.width() - metrics.horizontalAdvance(number) - metrics.height();
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(footerText(), Qt::ElideRight, room));
+                     metrics.elidedText(m_footer, Qt::ElideRight, room));
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, number);
 }
 

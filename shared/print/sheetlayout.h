@@ -18,7 +18,7 @@ namespace Print {
 // paper and margins it has): the heading first, then one block per question. A question is
 // never split: one that does not fit below the blocks before it starts a new page, and one
 // taller than a whole page is printed smaller on a page of its own. Every page ends with
-// "Page N of M".
+// "Page N of M". The layout keeps what it prints: the sheet need not outlive it.
 class SheetLayout
 {
 public:
@@ -46,10 +46,9 @@ private:
 
     void paginate();
     void paintFooter(QPainter &painter, int page) const;
-    QString footerText() const;
 
-    const Sheet &m_sheet;
     QPagedPaintDevice &m_device;
+    QString m_footer;
     std::vector<Block> m_blocks; // the heading, then the questions in order
     qreal m_bodyHeight = 0;
     qreal m_gap = 0;
