@@ -1,6 +1,7 @@
 #include "toolcommands.h"
 
 #include "printcommand.h"
+#include "resultscommand.h"
 #include "testcheck.h"
 #include "testfile.h"
 #include "testjson.h"
@@ -65,6 +66,7 @@ QString usage()
         "  check FILE          lists every problem of a test file\n"
         "  print TEST.tst OUT.pdf [--key] [--page-size A4|Letter]\n"
         "                      the question sheet, or the answer key, as a PDF file\n"
+        "  results ...         creates a test's results file, reports on one (results --help)\n"
         "\n"
         "Options:\n"
         "  -h, --help          shows this text\n"
@@ -79,6 +81,9 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     // A command with options of its own reads everything after its name itself.
     if (arguments.size() > 1 && arguments.at(1) == QLatin1String("print"))
         return print(arguments.mid(1), out, err);
+
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("results"))
+        return ResultsCommand::run(arguments.mid(2), out, err);
 
     QCommandLineParser parser;
     const QCommandLineOption helpOption({ QStringLiteral("h"), QStringLiteral("help") },

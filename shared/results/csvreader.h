@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A reader of CSV as RFC 4180 describes it: records end in CR LF (a lone LF is taken too),
+// fields are separated by commas and may be quoted, with a doubled quote inside a quoted field
+// standing for one. Texts are UTF-8; a byte-order mark at the start is skipped.
+//
+// A record that breaks the rules (a quote inside an unquoted field, text after a closing
+// quote, a quote never closed, bytes that are not UTF-8) is named by the line it starts on
+// and left out; reading goes on with the next line, so one damaged record never hides the
+// ones after it.
+namespace Csv {
+
+struct Record
+{
+    int line = 0; // the line the record starts on, from 1
+    QStringList fields;
+};
+
+struct Problem
+{
+    int line = 0;
+    QString reason;
+};
+
+struct Contents
+{
+    QVector<Record> records;
+    QVector<Problem> problems;
+};
+
+Contents read(const QByteArray &data);
+
+} // namespace Csv

@@ -1,0 +1,51 @@
+// A program that appends to a results file the way the exam does, so that tests can run many
+// at once, or hold the lock and be killed while holding it.
+//
+//   results_appender append FILE ID START_MS ROWS   waits until START_MS (milliseconds since
+//                                                    the epoch), then appends ROWS rows
+//   results_appender hold FILE                      takes the lock, says "locked" and waits
+#include "appenderrow.h"
+#include "resultsfile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLockFile>
+#include <QThread>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 6 && args.at(1) == QLatin1String("append")) {
+        const int id = args.at(3).toInt();
+        const qint64 start = args.at(4).toLongLong();
+        const int rows = args.at(5).toInt();
+        const qint64 wait = start - QDateTime::currentMSecsSinceEpoch();
+        if (wait > 0)
+            QThread::msleep(quint64(wait));
+        ResultsFile file(args.at(2));
+        file.setLockTimeout(60000);
+        for (int n = 0; n < rows; ++n) {
+            QString error;
+            if (!file.append(helperRow(id, n), &error)) {
+                std::fprintf(stderr, "writer %d: %s\n", id, qPrintable(error));
+                return 1;
+            }
+        }
+        return 0;
+    }
+    if (args.size() == 3 && args.at(1) == QLatin1String("hold")) {
+        ResultsFile file(args.at(2));
+        QLockFile lock(file.lockPath());
+        if (!lock.tryLock(10000))
+            return 1;
+        std::printf("locked\n");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(60);
+    }
+    std::fprintf(stderr, "usage: results_appender append FILE ID START_MS ROWS | hold FILE\n");
+    return 2;
+}

@@ -1,0 +1,428 @@
+#include "resultscommand.h"
+
+#include "csvreader.h"
+#include "resultsfile.h"
+#include "resultsreport.h"
+#include "toolcommands.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace ResultsReport;
+
+namespace {
+
+const QString Program = QStringLiteral("quizzano");
+const char Letters[] = "abcde";
+
+QString percent(double value)
+{
+    return QString::number(value, 'f', 2) + QLatin1Char('%');
+}
+
+QString figureText(const std::optional<double> &value)
+{
+    return value ? QString::number(*value, 'f', 2) : QStringLiteral("-");
+}
+
+QJsonValue figureJson(const std::optional<double> &value)
+{
+    return value ? QJsonValue(*value) : QJsonValue();
+}
+
+QString padded(const QString &text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '));
+}
+
+QString rightAligned(const QString &text, int width)
+{
+    return text.rightJustified(width, QLatin1Char(' '));
+}
+
+void printSummary(const Version &v, QTextStream &out)
+{
+    const Summary &s = v.summary;
+    out << "Attempts: " << s.count << '\n';
+    if (s.count)
+        out << "Percentage: mean " << percent(s.mean) << ", median " << percent(s.median)
+            << ", lowest " << percent(s.lowest) << ", highest " << percent(s.highest) << '\n';
+}
+
+void printAttempts(const Version &v, QTextStream &out)
+{
+    int nameWidth = 4;
+    for (const Attempt &a : v.attempts)
+        nameWidth = qMax(nameWidth, int(a.row.name.size()));
+    out << "  " << padded(QStringLiteral("Name"), nameWidth) << "  "
+        << padded(QStringLiteral("Finished"), 25) << "  "
+        << rightAligned(QStringLiteral("Score"), 6) << "  "
+        << rightAligned(QStringLiteral("Percentage"), 10) << '\n';
+    for (const Attempt &a : v.attempts)
+        out << "  " << padded(a.row.name, nameWidth) << "  "
+            << padded(ResultsCsv::timeText(a.row.finished), 25) << "  "
+            << rightAligned(QString::number(a.row.score), 6) << "  "
+            << rightAligned(a.row.percentage, 10) << '\n';
+}
+
+void printQuestions(const Version &v, QTextStream &out)
+{
+    if (v.questions.isEmpty())
+        return;
+    out << "\nQuestions (how many circled each answer; mean points earned of the greatest "
+           "possible):\n";
+    out << "   No     a     b     c     d     e   Mean points  Difficulty  Discrimination\n";
+    for (const QuestionFigures &f : v.questions) {
+        QString line = rightAligned(QString::number(f.number), 5) + QLatin1Char(' ');
+        for (int i = 0; i < 5; ++i) {
+            const bool absent
+                = v.test && !v.test->questions.at(f.number - 1).answers[size_t(i)].present;
+            line += rightAligned(
+                        absent ? QStringLiteral("-") : QString::number(f.chosen[size_t(i)]), 5)
+                + QLatin1Char(' ');
+        }
+        const QString mean = f.pointsKnown
+            ? QStringLiteral("%1 / %2").arg(f.meanPoints, 0, 'f', 2).arg(f.greatestPoints)
+            : QStringLiteral("-");
+        line += rightAligned(mean, 13) + rightAligned(figureText(f.difficulty), 12)
+            + rightAligned(figureText(f.discrimination), 16);
+        out << line << '\n';
+        if (v.test) {
+            const TestQuestion &q = v.test->questions.at(f.number - 1);
+            out << "        " << QString(q.text).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                << '\n';
+            for (int i = 0; i < 5; ++i) {
+                const TestAnswer &a = q.answers[size_t(i)];
+                if (a.present)
+                    out << "          " << Letters[i] << ". "
+                        << QString(a.text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << " ("
+                        << a.points << ")\n";
+            }
+        }
+    }
+    if (!v.test) {
+        out << "Mean points, difficulty, discrimination and answers nobody circled need the "
+               "test: add --test TEST.tst.\n";
+        return;
+    }
+    bool any = false;
+    for (const QuestionFigures &f : v.questions) {
+        for (const QString &flag : f.flags) {
+            if (!any)
+                out << "\nFlagged:\n";
+            any = true;
+            out << "  Question " << f.number << ": " << flag << '\n';
+        }
+    }
+}
+
+void printVersion(const Version &v, QTextStream &out)
+{
+    out << "Test: " << v.title << '\n'
+        << "SHA-256: " << v.sha256 << '\n'
+        << "Questions: " << v.questionCount << ", greatest possible points: " << v.greatestPoints
+        << '\n';
+    printSummary(v, out);
+    if (!v.attempts.isEmpty())
+        printAttempts(v, out);
+}
+
+void printText(const QString &path, const Report &report, QTextStream &out)
+{
+    out << "Results in " << path << "\n\n";
+    if (report.versions.isEmpty()) {
+        out << "No attempts recorded.\n";
+    } else {
+        printVersion(report.versions.first(), out);
+        printQuestions(report.versions.first(), out);
+    }
+    if (report.versions.size() > 1) {
+        out << "\nOther versions of the test (another SHA-256; not in the figures above):\n";
+        for (int i = 1; i < report.versions.size(); ++i) {
+            out << '\n';
+            printVersion(report.versions.at(i), out);
+        }
+    }
+    if (!report.damaged.isEmpty()) {
+        out << "\nDamaged rows, left out:\n";
+        for (const Csv::Problem &p : report.damaged)
+            out << "  line " << p.line << ": " << p.reason << '\n';
+    }
+}
+
+QJsonObject versionJson(const Version &v)
+{
+    QJsonArray attempts;
+    for (const Attempt &a : v.attempts) {
+        QJsonArray chosen;
+        for (const QString &letters : a.row.chosen)
+            chosen.append(letters);
+        attempts.append(QJsonObject{
+            { "line", a.line },
+            { "name", a.row.name },
+            { "finished", ResultsCsv::timeText(a.row.finished) },
+            { "score", a.row.score },
+            { "percentage", a.percentage },
+            { "percentage_text", a.row.percentage },
+            { "correct", a.row.correct },
+            { "incorrect", a.row.incorrect },
+            { "chosen", chosen },
+        });
+    }
+    QJsonArray questions;
+    for (const QuestionFigures &f : v.questions) {
+        QJsonObject chosen;
+        const TestQuestion *tq = v.test ? &v.test->questions.at(f.number - 1) : nullptr;
+        for (int i = 0; i < 5; ++i) {
+            if (!tq || tq->answers[size_t(i)].present)
+                chosen.insert(QString(QLatin1Char(Letters[i])), f.chosen[size_t(i)]);
+        }
+        QJsonObject q{
+            { "number", f.number },
+            { "chosen", chosen },
+            { "mean_points", f.pointsKnown ? QJsonValue(f.meanPoints) : QJsonValue() },
+            { "greatest_points", f.pointsKnown ? QJsonValue(f.greatestPoints) : QJsonValue() },
+            { "difficulty", figureJson(f.difficulty) },
+            { "discrimination", figureJson(f.discrimination) },
+            { "flags", QJsonArray::fromStringList(f.flags) },
+        };
+        if (tq) {
+            q.insert("text", tq->text);
+            QJsonObject answers;
+            for (int i = 0; i < 5; ++i) {
+                const TestAnswer &a = tq->answers[size_t(i)];
+                if (a.present)
+                    answers.insert(QString(QLatin1Char(Letters[i])),
+                                   QJsonObject{ { "text", a.text }, { "points", a.points } });
+            }
+            q.insert("answers", answers);
+        }
+        questions.append(q);
+    }
+    const Summary &s = v.summary;
+    QJsonObject summary{ { "count", s.count } };
+    if (s.count) {
+        summary.insert("mean", s.mean);
+        summary.insert("median", s.median);
+        summary.insert("lowest", s.lowest);
+        summary.insert("highest", s.highest);
+    }
+    return QJsonObject{
+        { "sha256", v.sha256 },
+        { "title", v.title },
+        { "question_count", v.questionCount },
+        { "greatest_points", v.greatestPoints },
+        { "test_known", v.test != nullptr },
+        { "attempts", attempts },
+        { "percentage", summary },
+        { "questions", questions },
+    };
+}
+
+void printJson(const QString &path, const Report &report, QTextStream &out)
+{
+    QJsonObject root;
+    if (!report.versions.isEmpty())
+        root = versionJson(report.versions.first());
+    else
+        root = QJsonObject{ { "attempts", QJsonArray() }, { "questions", QJsonArray() } };
+    root.insert("file", path);
+    QJsonArray others;
+    for (int i = 1; i < report.versions.size(); ++i)
+        others.append(versionJson(report.versions.at(i)));
+    root.insert("other_versions", others);
+    QJsonArray damaged;
+    for (const Csv::Problem &p : report.damaged)
+        damaged.append(QJsonObject{ { "line", p.line }, { "reason", p.reason } });
+    root.insert("damaged_rows", damaged);
+    out << QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+void printCsv(const Report &report, QTextStream &out)
+{
+    QStringList header{ QStringLiteral("number"), QStringLiteral("question") };
+    for (int i = 0; i < 5; ++i)
+        header << QStringLiteral("chosen_%1").arg(QLatin1Char(Letters[i]));
+    header << QStringLiteral("mean_points") << QStringLiteral("greatest_points")
+           << QStringLiteral("difficulty") << QStringLiteral("discrimination")
+           << QStringLiteral("flags");
+    out << QString::fromUtf8(ResultsCsv::recordLine(header));
+    if (report.versions.isEmpty())
+        return;
+    const Version &v = report.versions.first();
+    const auto number = [](const std::optional<double> &value) {
+        return value ? QString::number(*value, 'f', 4) : QString();
+    };
+    for (const QuestionFigures &f : v.questions) {
+        const TestQuestion *tq = v.test ? &v.test->questions.at(f.number - 1) : nullptr;
+        QStringList fields{ QString::number(f.number),
+                            tq ? ResultsCsv::cellFromText(tq->text) : QString() };
+        for (int i = 0; i < 5; ++i)
+            fields << (tq && !tq->answers[size_t(i)].present
+                           ? QString()
+                           : QString::number(f.chosen[size_t(i)]));
+        fields << (f.pointsKnown ? QString::number(f.meanPoints, 'f', 4) : QString())
+               << (f.pointsKnown ? QString::number(f.greatestPoints) : QString())
+               << number(f.difficulty) << number(f.discrimination)
+               << ResultsCsv::cellFromText(f.flags.join(QStringLiteral("; ")));
+        out << QString::fromUtf8(ResultsCsv::recordLine(fields));
+    }
+}
+
+int init(const QString &testPath, QTextStream &out, QTextStream &err)
+{
+    TestKey test;
+    QString error;
+    if (!loadTest(testPath, &test, &error)) {
+        err << QStringLiteral("%1: cannot use %2: %3\n").arg(Program, testPath, error);
+        return ToolCommands::FileProblem;
+    }
+    ResultsFile file(ResultsFile::besideTest(testPath));
+    if (QFileInfo::exists(file.path())) {
+        err << QStringLiteral("%1: %2 exists already; it was left as it is\n")
+                   .arg(Program, file.path());
+        return ToolCommands::FileProblem;
+    }
+    if (!file.create(int(test.questions.size()), &error)) {
+        err << QStringLiteral("%1: cannot create %2: %3\n").arg(Program, file.path(), error);
+        return ToolCommands::FileProblem;
+    }
+    out << "Created " << file.path() << ": the exam now adds a row to it for every candidate "
+        << "who finishes " << testPath << ".\n";
+    return ToolCommands::Success;
+}
+
+int report(const QString &path, const QString &testPath, bool json, bool csv, QTextStream &out,
+           QTextStream &err)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || QFileInfo(path).isDir()) {
+        err << QStringLiteral("%1: cannot open %2: %3\n")
+                   .arg(Program, path,
+                        QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
+                                                : file.errorString());
+        return ToolCommands::FileProblem;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        err << QStringLiteral("%1: cannot read %2: %3\n").arg(Program, path, file.errorString());
+        return ToolCommands::FileProblem;
+    }
+    const Csv::Contents contents = Csv::read(data);
+    if (contents.records.isEmpty() || contents.records.first().line != 1
+        || contents.records.first().fields.mid(0, ResultsCsv::FixedColumns)
+            != ResultsCsv::headerFields(0)) {
+        err << QStringLiteral("%1: %2 is not a results file (its first line is not the header "
+                              "row of one)\n")
+                   .arg(Program, path);
+        return ToolCommands::FileProblem;
+    }
+
+    TestKey test;
+    bool haveTest = false;
+    QString error;
+    if (!testPath.isEmpty()) {
+        if (!loadTest(testPath, &test, &error)) {
+            err << QStringLiteral("%1: cannot use %2: %3\n").arg(Program, testPath, error);
+            return ToolCommands::FileProblem;
+        }
+        haveTest = true;
+    } else if (path.endsWith(QLatin1String(".results.csv"))) {
+        // The test the file lies beside gives the points, when the rows were taken on it as
+        // it is now.
+        const QString beside = path.chopped(int(qstrlen(".results.csv")));
+        if (QFileInfo(beside).isFile() && loadTest(beside, &test, &error)) {
+            const Report probe = build(contents, nullptr);
+            for (const Version &v : probe.versions)
+                haveTest = haveTest || v.sha256 == test.sha256;
+        }
+    }
+    const Report result = build(contents, haveTest ? &test : nullptr);
+    if (json)
+        printJson(path, result, out);
+    else if (csv)
+        printCsv(result, out);
+    else
+        printText(path, result, out);
+    return ToolCommands::Success;
+}
+
+} // namespace
+
+namespace ResultsCommand {
+
+QString usage()
+{
+    return QStringLiteral(
+        "Usage: quizzano results init TEST.tst\n"
+        "       quizzano results FILE.csv [--test TEST.tst] [--json | --csv]\n"
+        "\n"
+        "init creates TEST.tst.results.csv beside the test, with only its header row. While\n"
+        "that file is there, the exam adds one row to it for every candidate who reaches the\n"
+        "results page (so does the exam started with --results FILE.csv, into that file).\n"
+        "\n"
+        "FILE.csv is reported on: every attempt, the count, mean, median, lowest and highest\n"
+        "percentage, and per question how many circled each answer, the mean points earned,\n"
+        "the difficulty (mean points earned / greatest possible points of the question) and\n"
+        "the discrimination (correlation of the points earned on it with the total on the\n"
+        "others). Questions with a discrimination below 0.2 or an answer nobody circled are\n"
+        "flagged. Rows of another version of the test are reported apart; damaged rows are\n"
+        "named by their line and left out.\n"
+        "\n"
+        "Options:\n"
+        "  --test TEST.tst  the test the rows were taken on: its answers' points and texts.\n"
+        "                   Without it, the test beside FILE.csv is used when the rows were\n"
+        "                   taken on it as it is now.\n"
+        "  --json           the report as JSON\n"
+        "  --csv            the per-question table as CSV\n"
+        "  -h, --help       shows this text\n"
+        "\n"
+        "Exit status: 0 done; 1 a file that cannot be used; 2 wrong usage.\n");
+}
+
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+                                  QStringLiteral("Shows the usage."));
+    const QCommandLineOption test(QStringLiteral("test"), QStringLiteral("The test."),
+                                  QStringLiteral("TEST.tst"));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("JSON."));
+    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("CSV."));
+    parser.addOptions({ help, test, json, csv });
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(QStringList{ Program } + arguments)) {
+        err << Program << " results: " << parser.errorText() << "\n\n" << usage();
+        return ToolCommands::Refused;
+    }
+    if (parser.isSet(help)) {
+        out << usage();
+        return ToolCommands::Success;
+    }
+    const QStringList positional = parser.positionalArguments();
+    const auto refuse = [&err](const QString &why) {
+        err << Program << " results: " << why << "\n\n" << usage();
+        return ToolCommands::Refused;
+    };
+    if (!positional.isEmpty() && positional.first() == QLatin1String("init")) {
+        if (positional.size() != 2)
+            return refuse(QStringLiteral("\"init\" takes one argument, the test file"));
+        if (parser.isSet(test) || parser.isSet(json) || parser.isSet(csv))
+            return refuse(QStringLiteral("\"init\" takes no options"));
+        return init(positional.at(1), out, err);
+    }
+    if (positional.size() != 1)
+        return refuse(QStringLiteral("one results file expected"));
+    if (parser.isSet(json) && parser.isSet(csv))
+        return refuse(QStringLiteral("--json and --csv cannot be used together"));
+    if (parser.values(test).size() > 1)
+        return refuse(QStringLiteral("--test given more than once"));
+    return report(positional.first(), parser.value(test), parser.isSet(json), parser.isSet(csv),
+                  out, err);
+}
+
+} // namespace ResultsCommand
