@@ -116,9 +116,13 @@ QByteArray recordLine(const QStringList &fields)
         if (i)
             line += ',';
         const QByteArray field = fields.at(i).toUtf8();
-        const bool quote = field.contains(',') || field.contains('"') || field.contains('\n')
-            || field.contains('\r')
-            || (!field.isEmpty() && (field.front() == ' ' || field.back() == ' '));
+        bool quote = !field.isEmpty() && (field.front() == ' ' || field.back() == ' ');
+        for (const char c : field) {
+            if (c == ',' || c == '"' || c == '\n' || c == '\r') {
+                quote = true;
+                break;
+            }
+        }
         if (!quote) {
             line += field;
             continue;

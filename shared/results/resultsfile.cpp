@@ -92,6 +92,11 @@ bool ResultsFile::create(int questionCount, QString *error)
 
 bool ResultsFile::append(const ResultRow &row, QString *error)
 {
+    return appendLine(ResultsCsv::recordLine(ResultsCsv::rowFields(row)), row.questionCount, error);
+}
+
+bool ResultsFile::appendLine(const QByteArray &line, int questionCount, QString *error)
+{
     const QString problem = folderProblem(m_path);
     if (!problem.isEmpty()) {
         *error = problem;
@@ -119,8 +124,7 @@ bool ResultsFile::append(const ResultRow &row, QString *error)
         }
         return false;
     }
-    return appendLocked(ResultsCsv::recordLine(ResultsCsv::rowFields(row)), row.questionCount,
-                        error);
+    return appendLocked(line, questionCount, error);
 }
 
 bool ResultsFile::appendLocked(const QByteArray &row, int questionCount, QString *error)

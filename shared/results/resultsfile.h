@@ -23,6 +23,8 @@ public:
     // Appends the row; on failure the file is as it was before and *error says why, in words
     // for a message that names the file.
     bool append(const ResultRow &row, QString *error);
+    // The same for a row already made into its CSV line.
+    bool appendLine(const QByteArray &line, int questionCount, QString *error);
 
     // Creates the file with only its header row; refuses when it exists already.
     bool create(int questionCount, QString *error);

@@ -29,7 +29,7 @@ inline bool writeSmallTest(const QString &path)
             questions[q].slots[size_t(i)].points = qint16(answers[q][i].points);
         }
     }
-    return WriteTestFile(path, 2, QStringLiteral("Notes"), QStringLiteral("pw"), 20,
+    return WriteTestFile(path, 2, QStringLiteral("Notes"), QStringLiteral("Xyzzy42"), 20,
                          QStringLiteral("Small test"), questions);
 }
 
