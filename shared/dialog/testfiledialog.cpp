@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -38,6 +39,19 @@ const QString SaveAsMode = QStringLiteral("Save As");
 const QString ExitCaption = QStringLiteral("Exit");
 const QString CancelCaption = QStringLiteral("Cancel");
 const QString SorryTitle = QStringLiteral("Oh, Sorry");
+
+// The working folder, the program's own, as always; where it cannot be written (an installed
+// system) the user's documents, so that a Save As does not begin where it has to fail.
+QString startFolder()
+{
+    const QString current = QDir::currentPath();
+    if (QFileInfo(current).isWritable())
+        return current;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
 
 const QColor WindowColour(0x85, 0xA8, 0xA9);
 const QColor CaptionStripColour(0x00, 0x00, 0x80);
@@ -112,7 +126,7 @@ TestFileDialog::TestFileDialog(Flavour flavour, const Services &services,
     buildButtons();
 
     fillDriveBox();
-    if (!enterFolder(QDir::currentPath()))
+    if (!enterFolder(startFolder()))
         enterFolder(QDir::rootPath());
 
     WindowChrome::centreOnScreen(this);

@@ -2,6 +2,7 @@
 #include "helpservice.h"
 #include "messageboxservice.h"
 #include "testfile.h"
+#include "readonlyfolder.h"
 #include "testfiledialog.h"
 #include "testservices.h"
 #include "twips.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void fileListDoubleClickOrEnterIsOk();
     void folderPrefix_data();
     void folderPrefix();
+    void startFolder_data();
+    void startFolder();
     void folderChangeClearsNameAndPreview();
     void enterInFolderListOpensHighlightedFolder();
     void examExitTurnsIntoCancel();
@@ -479,6 +483,60 @@ void TestTestFileDialog::folderPrefix()
     clickFile(QStringLiteral("inner.tst"));
     click("lblCAcc");
     QCOMPARE(m_opened, QStringList(expected + QStringLiteral("inner.tst")));
+}
+
+void TestTestFileDialog::startFolder_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("documents"); // whether the user has a documents folder
+    QTest::addColumn<QString>("start");  // relative to the temporary folder
+
+    QTest::newRow("program folder that can be written") << true << true << "program";
+    QTest::newRow("read-only program folder") << false << true << "home/Documents";
+    QTest::newRow("read-only, no documents folder") << false << false << "home";
+}
+
+void TestTestFileDialog::startFolder()
+{
+    QFETCH(bool, writable);
+    QFETCH(bool, documents);
+    QFETCH(QString, start);
+
+    const QString program = m_dir->filePath(QStringLiteral("program"));
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QDir().mkpath(home + QLatin1String("/.config")));
+    if (documents)
+        QVERIFY(QDir().mkpath(home + QLatin1String("/Documents")));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QString oldCurrent = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(oldCurrent);
+        qputenv("HOME", oldHome);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    // A home of the test's own, without a user-dirs.dirs: the documents are ~/Documents.
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QLatin1String("/.config")));
+
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    if (!writable) {
+        readOnly = std::make_unique<ReadOnlyFolder>(program);
+        if (!readOnly->isReadOnly())
+            QSKIP("Skipped: the folder cannot be made read-only here (root needs a mount "
+                  "namespace of its own, which this system does not allow).");
+    }
+    QVERIFY(QDir::setCurrent(program));
+
+    // As the composer makes it: no folder is set before the show.
+    Services services;
+    services.messages = &m_messages;
+    const TestFileDialog dialog(Flavour::Composer, services, Background);
+    QCOMPARE(dialog.folder(), QDir::toNativeSeparators(m_dir->filePath(start)));
 }
 
 void TestTestFileDialog::folderChangeClearsNameAndPreview()

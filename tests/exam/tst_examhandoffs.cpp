@@ -3,15 +3,11 @@
 
 #include "examfixtures.h"
 #include "handoffcommands.h"
+#include "readonlyfolder.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 using namespace Fixture;
 
@@ -290,32 +286,10 @@ void TestExamHandOffs::registrarInAFolderThatCannotBeWritten()
     writeBytes(registrar, "#!/bin/sh\n");
     const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(1));
 
-    // Root writes into any folder whatever its permissions; for root the folder is made a
-    // read-only mount, in a mount namespace of this test's own.
-    const QByteArray folder = QFile::encodeName(programFolder());
-    bool mounted = false;
-    if (geteuid() == 0) {
-        mounted = unshare(CLONE_NEWNS) == 0
-            && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-            && mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0;
-        if (!mounted)
-            QSKIP("Skipped: root writes into any folder, and a read-only mount is not allowed "
-                  "here.");
-        QVERIFY(
-            mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr)
-            == 0);
-    } else {
-        QVERIFY(
-            QFile::setPermissions(programFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    }
-    const auto restore = qScopeGuard([&] {
-        if (mounted)
-            umount2(folder.constData(), MNT_DETACH);
-        QFile::setPermissions(programFolder(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                  | QFileDevice::ExeOwner);
-    });
-    QVERIFY(!QFileInfo(programFolder()).isWritable());
+    const ReadOnlyFolder readOnly(programFolder());
+    if (!readOnly.isReadOnly())
+        QSKIP("Skipped: the folder cannot be made read-only here (root needs a mount namespace "
+              "of its own, which this system does not allow).");
 
     // Nothing is started, nothing deleted, nothing said.
     Exam exam;
