@@ -1,8 +1,8 @@
 #include "elidedlabel.h"
 #include "helpservice.h"
 #include "messageboxservice.h"
-#include "testfile.h"
 #include "readonlyfolder.h"
+#include "testfile.h"
 #include "testfiledialog.h"
 #include "testservices.h"
 #include "twips.h"
@@ -489,7 +489,7 @@ void TestTestFileDialog::startFolder_data()
 {
     QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("documents"); // whether the user has a documents folder
-    QTest::addColumn<QString>("start");  // relative to the temporary folder
+    QTest::addColumn<QString>("start"); // relative to the temporary folder
 
     QTest::newRow("program folder that can be written") << true << true << "program";
     QTest::newRow("read-only program folder") << false << true << "home/Documents";
