@@ -12,6 +12,7 @@
 #include "placement.h"
 #include "points.h"
 #include "processstarter.h"
+#include "ruleline.h"
 #include "svgimage.h"
 #include "testfilechooser.h"
 #include "textbox.h"
@@ -191,9 +192,8 @@ void ComposerWindow::buildQuestionPage()
         placeTwips(txtEdit[i], EditorLeft, ParkedTop, EditorWidth, EditorHeight);
     }
 
-    Line2 = new QFrame(this);
+    Line2 = new RuleLine(Qt::Horizontal, QColor(255, 255, 255, 170), Qt::SolidLine, this);
     Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setStyleSheet(QStringLiteral("QFrame { background: rgba(255,255,255,170); }"));
     placeTwips(Line2, 60, 4080, 5760, 15);
 
     lblInfo = makeLabel(this, "lblInfo", QStringLiteral("Info:"));
@@ -414,7 +414,6 @@ void ComposerWindow::showDocument()
         panel->txtPass[1]->setText(report.passwordAgain);
     panel->txtNotes->setText(report.notes);
     panel->lblPathName->setText(report.pathName);
-    panel->lblPathName->setToolTip(report.pathName);
     panel->lblTotalQ->setText(report.counted ? QString::number(report.count) : QString());
     panel->lblTotalPoints->setText(report.counted ? QString::number(report.totalPoints)
                                                   : QString());

@@ -1,6 +1,7 @@
 #include "finalreport.h"
 
 #include "dragstate.h"
+#include "elidedlabel.h"
 #include "labelbutton.h"
 #include "labels.h"
 #include "linebox.h"
@@ -34,23 +35,6 @@ protected:
         painter.drawRect(outer);
         painter.setPen(QPen(QColor(0xE6, 0xF0, 0xF0), 1));
         painter.drawRect(outer.adjusted(3, 3, -3, -3));
-    }
-};
-
-// The chosen file's path; a path too long for the field keeps its beginning and its file
-// name, with the middle left out. The label's text stays the whole path.
-class PathLabel : public QLabel
-{
-public:
-    explicit PathLabel(QWidget *parent) : QLabel(parent) { }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::WindowText));
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, width());
-        painter.drawText(rect(), int(Qt::AlignLeft | Qt::AlignVCenter), shown);
     }
 };
 
@@ -132,7 +116,10 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
     placeTwips(txtNotes, 3000, 2880, 2160, 840);
 
     lblName = caption("lblName", QStringLiteral("Test File Name :"), 3840, 255);
-    lblPathName = new PathLabel(this);
+    // A path too long for the field keeps its beginning and its file name.
+    auto *path = new ElidedLabel(this);
+    path->setElideMode(Qt::ElideMiddle);
+    lblPathName = path;
     lblPathName->setObjectName(QStringLiteral("lblPathName"));
     placeTwips(lblPathName, 3000, 3840, 2100, 255);
 

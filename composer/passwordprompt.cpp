@@ -7,6 +7,7 @@
 #include "linebox.h"
 #include "messageboxservice.h"
 #include "placement.h"
+#include "ruleline.h"
 #include "svgimage.h"
 #include "testfile.h"
 #include "windowchrome.h"
@@ -42,9 +43,7 @@ PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgrou
     WindowChrome::makeFrameless(this, QStringLiteral("Quizzano Compose"), 2730, 1575);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    WindowChrome::useDesignFont(this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
@@ -61,14 +60,13 @@ PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgrou
     lblTTitle = new QLabel(this);
     lblTTitle->setObjectName(QStringLiteral("lblTTitle"));
     lblTTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont bold = font;
+    QFont bold = this->font();
     bold.setBold(true);
     lblTTitle->setFont(bold);
     placeTwips(lblTTitle, 120, 345, 2490, 255);
 
-    Line1 = new QFrame(this);
+    Line1 = new RuleLine(Qt::Horizontal, QColor(255, 255, 255, 190), Qt::SolidLine, this);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setStyleSheet(QStringLiteral("QFrame { background: rgba(255,255,255,190); }"));
     placeTwips(Line1, 120, 630, 2490, 15);
 
     lblEpaSS = new QLabel(QStringLiteral("Enter Password :"), this);

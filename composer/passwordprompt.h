@@ -7,7 +7,7 @@
 
 class LabelButton;
 class LineBox;
-class QFrame;
+class RuleLine;
 class QLabel;
 class SvgImage;
 
@@ -33,7 +33,7 @@ public:
 
     QLabel *lblEnterT;
     QLabel *lblTTitle;
-    QFrame *Line1;
+    RuleLine *Line1;
     QLabel *lblEpaSS;
     LineBox *txtPassWord;
     QLabel *lblAccept;

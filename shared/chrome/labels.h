@@ -6,8 +6,8 @@
 class QLabel;
 class QWidget;
 
-// The labels of the composer's windows: captions and values in the window's font, and the
-// caption faces of the report's and the password prompt's OK and Cancel.
+// The labels of both programs' windows: captions and values in the window's font, and the
+// caption faces of drawn OK and Cancel buttons.
 namespace Labels {
 
 // A one-line label, vertically centred in its place.
