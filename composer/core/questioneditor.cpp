@@ -31,7 +31,8 @@ void QuestionEditor::setAnswerText(int i, const QString &text)
 
 void QuestionEditor::setPointsCaption(int i, const QString &caption)
 {
-    m_page.points[i] = caption;
+    // An author who only corrects points has changed the test as much as one who types.
+    setText(m_page.points[i], caption);
 }
 
 void QuestionEditor::setTotal(int total)

@@ -22,8 +22,8 @@ public:
     QuestionEditor();
 
     const QuestionPage &page() const { return m_page; }
-    // The author's edits. A text that differs from the page's sets the changed flag; points
-    // captions never do.
+    // The author's edits: a text or points caption that differs from the page's sets the
+    // changed flag. Showing another question writes the points without setting it.
     void setQuestionText(const QString &text);
     void setAnswerText(int i, const QString &text);
     void setPointsCaption(int i, const QString &caption);

@@ -277,6 +277,8 @@ private Q_SLOTS:
     void tryOutCommandText_data();
     void tryOutCommandText();
     void newClearsEverything();
+    void pointsAloneAreAChange_data();
+    void pointsAloneAreAChange();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -1463,6 +1465,62 @@ void TestComposerFiles::newClearsEverything()
     QVERIFY(!w->mnuSave->isEnabled());
     QVERIFY(w->document().currentPath().isEmpty());
     QVERIFY(!w->isChanged());
+}
+
+void TestComposerFiles::pointsAloneAreAChange_data()
+{
+    QTest::addColumn<QString>("typed"); // into the points editor of answer a; empty: only opened
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("asked"); // the question, or empty when none is asked
+
+    const QString tryOut = QStringLiteral("You must save the test before previewing it.\r"
+                                          "        Do you want to save it now?");
+    QTest::newRow("new points, Exit asks") << "7"
+                                           << "exit" << SavePromptText;
+    QTest::newRow("new points, New asks") << "7"
+                                          << "new" << SavePromptText;
+    QTest::newRow("new points, Try Out asks to save first") << "7"
+                                                            << "try out" << tryOut;
+    QTest::newRow("editor opened and left, Exit asks nothing") << ""
+                                                               << "exit"
+                                                               << "";
+}
+
+void TestComposerFiles::pointsAloneAreAChange()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, command);
+    QFETCH(QString, asked);
+
+    const QString file = writeTest(m_dir->path(), "points.tst", "pw");
+    ComposerFixture f(m_dir->path());
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QVERIFY(openWithPassword(w, file, { "pw" }).shown);
+    QTest::mouseClick(w->lblPoints[0], Qt::LeftButton);
+    if (!typed.isEmpty())
+        QTest::keyClicks(w->txtEdit[0], typed);
+    QTest::keyClick(w->txtEdit[0], Qt::Key_Tab);
+    QCOMPARE(w->isChanged(), !asked.isEmpty());
+
+    f.messages.queueAnswer(Button::Cancel);
+    f.messages.queueAnswer(Button::No);
+    if (command == QLatin1String("exit"))
+        w->close();
+    else if (command == QLatin1String("new"))
+        w->newTest();
+    else
+        w->tryOut();
+    if (asked.isEmpty()) {
+        QVERIFY(f.messages.messages().isEmpty());
+        QVERIFY(!w->isVisible());
+        return;
+    }
+    QCOMPARE(f.messages.messages().size(), 1);
+    QCOMPARE(f.messages.last().text, asked);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->lblPoints[0]->text(), typed);
+    QVERIFY(f.processes.started().isEmpty());
 }
 
 QTEST_MAIN(TestComposerFiles)

@@ -443,7 +443,8 @@ void TestComposerWindow::pointsEditorKeys()
     QCOMPARE(w->txtEdit[2]->text(), text);
     QCOMPARE(w->lblPoints[2]->text(), text);
     QCOMPARE(w->lblStatus->text(), status);
-    QVERIFY(!w->isChanged());
+    // Points typed are a change of the test like any text.
+    QVERIFY(w->isChanged());
 
     // A click elsewhere takes the focus away, which closes the editor.
     QTest::mouseClick(w->txtQuest->viewport(), Qt::LeftButton);

@@ -92,8 +92,13 @@ void TestQuestionEditor::moving_data()
     QTest::newRow("moving between different texts sets the flag without typing")
         << QStringList{ "q=one", "next", "q=two", "back", "clean", "next" } << 2 << 2 << 2 << "two"
         << true << 2;
-    QTest::newRow("points alone leave the flag clear")
-        << QStringList{ "clean", "p0=15" } << 1 << 1 << 1 << "" << false << 1;
+    QTest::newRow("a change to points alone sets the flag")
+        << QStringList{ "clean", "p0=15" } << 1 << 1 << 1 << "" << true << 1;
+    QTest::newRow("the points caption written again unchanged leaves the flag clear")
+        << QStringList{ "clean", "p0=000" } << 1 << 1 << 1 << "" << false << 1;
+    QTest::newRow("points shown by moving leave the flag clear")
+        << QStringList{ "a0=same", "p0=5", "next", "a0=same", "p0=7", "back", "clean", "next" } << 2
+        << 2 << 2 << "" << false << 2;
 }
 
 void TestQuestionEditor::moving()
