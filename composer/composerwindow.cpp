@@ -405,9 +405,13 @@ void ComposerWindow::showDocument()
     showPage();
     const ComposerDocument::Report &report = m_doc.report();
     FinalReport *panel = picReport;
+    // Widened before the title is written and narrowed after, so that the box never cuts
+    // the title it is to show.
+    const QString title = report.title;
+    panel->txtQTitle->setMaxLength(qMax(panel->txtQTitle->maxLength(), m_doc.titleRoom()));
+    if (panel->txtQTitle->text() != title)
+        panel->txtQTitle->setText(title);
     panel->txtQTitle->setMaxLength(m_doc.titleRoom());
-    if (panel->txtQTitle->text() != report.title)
-        panel->txtQTitle->setText(report.title);
     if (panel->txtPass[0]->text() != report.password)
         panel->txtPass[0]->setText(report.password);
     if (panel->txtPass[1]->text() != report.passwordAgain)

@@ -7,19 +7,30 @@
 
 namespace {
 
-// Takes out what Windows-1252 lacks instead of refusing the whole input.
-class Cp1252Validator : public QValidator
+// One line: every line break (CR LF counting as one) and every tab becomes a blank.
+QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar breaking : { QChar(u'\r'), QChar(u'\n'), QChar(u'\t'), QChar(QChar::LineSeparator),
+                            QChar(QChar::ParagraphSeparator) })
+        text.replace(breaking, QLatin1Char(' '));
+    return text;
+}
+
+// Keeps the box to one line of what Windows-1252 holds: breaks and tabs become blanks, and
+// the characters the code page lacks are taken out instead of refusing the whole input.
+class OneLineValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
 
     State validate(QString &input, int &pos) const override
     {
-        if (Cp1252::canEncode(input))
+        const QString kept = Cp1252::filtered(oneLine(input));
+        if (kept == input)
             return Acceptable;
-        const QString before = Cp1252::filtered(input.left(pos));
-        input = Cp1252::filtered(input);
-        pos = int(before.size());
+        pos = int(Cp1252::filtered(oneLine(input.left(pos))).size());
+        input = kept;
         return Acceptable;
     }
 };
@@ -29,7 +40,7 @@ public:
 LineBox::LineBox(int maxLength, Echo echo, QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(maxLength);
-    setValidator(new Cp1252Validator(this));
+    setValidator(new OneLineValidator(this));
     if (echo == Echo::Password) {
         setEchoMode(QLineEdit::Password);
         setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));

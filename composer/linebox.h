@@ -3,7 +3,8 @@
 #include <QLineEdit>
 
 // A one-line box for a test-file field: at most maxLength characters, all of Windows-1252
-// (a paste loses the others). Arriving focus selects the whole text. A password box shows
+// (a paste loses the others), and no line break or tab (each becomes a blank). Arriving focus
+// selects the whole text. A password box shows
 // "*" for every character.
 class LineBox : public QLineEdit
 {

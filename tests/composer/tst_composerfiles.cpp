@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -278,6 +279,9 @@ private Q_SLOTS:
     void tryOutCommandText();
     void newClearsEverything();
     void pointsAloneAreAChange_data();
+    void commandsDoNothingWhileSomethingIsOpen_data();
+    void longTitleOfAnOpenedTestIsKeptWhole();
+    void commandsDoNothingWhileSomethingIsOpen();
     void pointsAloneAreAChange();
 
 private:
@@ -1521,6 +1525,117 @@ void TestComposerFiles::pointsAloneAreAChange()
     QVERIFY(w->isVisible());
     QCOMPARE(w->lblPoints[0]->text(), typed);
     QVERIFY(f.processes.started().isEmpty());
+}
+
+void TestComposerFiles::commandsDoNothingWhileSomethingIsOpen_data()
+{
+    QTest::addColumn<QString>("open"); // what is showing while the commands are tried
+    QTest::newRow("the final report") << "report";
+    QTest::newRow("the password prompt") << "prompt";
+    QTest::newRow("the test file dialog, Open") << "open dialog";
+    QTest::newRow("the test file dialog, Save As") << "save as dialog";
+}
+
+void TestComposerFiles::commandsDoNothingWhileSomethingIsOpen()
+{
+    QFETCH(QString, open);
+    const bool dialog = open.endsWith(QLatin1String("dialog"));
+    const QString file = writeTest(m_dir->path(), "opened.tst", "pw");
+    const QByteArray before = readAll(file);
+    ComposerFixture f(m_dir->path(), QString(),
+                      dialog ? ComposerFixture::Chooser::TestFileDialog
+                             : ComposerFixture::Chooser::Scripted);
+    f.window->OpenStartupTest();
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QVERIFY(openWithPassword(w, file, { "pw" }).shown);
+    // Changed, and with Save available: every command would act at once.
+    QTest::keyClicks(w->txtQuest, QStringLiteral(" edited"));
+    const QString question = w->txtQuest->text();
+    f.chooser.saveAsPath = path("other.tst");
+
+    // Every command of the window, by its key and by the popup menu; what each started.
+    bool tried = false;
+    QWidget *modalDuring = nullptr;
+    bool secondModal = false;
+    auto tryEveryCommand = [&] {
+        tried = true;
+        modalDuring = QApplication::activeModalWidget();
+        for (Qt::Key key : { Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_A, Qt::Key_T }) {
+            QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+            QTest::keyClick(focus, key, Qt::ControlModifier);
+            QTest::keyClick(w->txtAnswer[0], key, Qt::ControlModifier);
+            secondModal = secondModal || QApplication::activeModalWidget() != modalDuring;
+        }
+        QTest::mousePress(w->imgSave, Qt::RightButton);
+        QTest::mouseRelease(w->imgSave, Qt::RightButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!w->mnuMain->isVisible());
+    };
+    QObject context;
+    if (open == QLatin1String("report")) {
+        QTest::keyClick(w->txtQuest, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(w->picReport->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w->picReport->txtQTitle);
+        tryEveryCommand();
+        QVERIFY(w->picReport->isVisible());
+        QCOMPARE(f.chooser.calls, QStringList{ QStringLiteral("saveas") });
+    } else {
+        QTimer::singleShot(0, &context, [&] {
+            tryEveryCommand();
+            if (QWidget *modal = QApplication::activeModalWidget())
+                QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal,
+                                Qt::Key_Escape);
+        });
+        if (open == QLatin1String("prompt"))
+            w->OpenTestFile(file);
+        else if (open == QLatin1String("open dialog")) {
+            f.messages.queueAnswer(Button::No); // to the save prompt before the dialog
+            QTest::keyClick(w->txtQuest, Qt::Key_O, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(w->txtQuest, Qt::Key_A, Qt::ControlModifier);
+        }
+        QVERIFY(modalDuring);
+        QVERIFY(!secondModal);
+    }
+    QVERIFY(tried);
+    QCOMPARE(f.messages.messages().size(), open == QLatin1String("open dialog") ? 1 : 0);
+    QVERIFY(f.processes.started().isEmpty());
+    QCOMPARE(w->txtQuest->text(), question);
+    // Open's dialog cancelled leaves the test as it was, changes and all.
+    QVERIFY(w->isChanged());
+    QCOMPARE(readAll(file), before);
+    QVERIFY(!QFile::exists(path("other.tst")));
+}
+
+void TestComposerFiles::longTitleOfAnOpenedTestIsKeptWhole()
+{
+    // Another program may fill the title's 150 characters; the title box holds 100 typed.
+    const QString title = QString(120, QLatin1Char('t')) + QStringLiteral(" ends here, whole");
+    QVector<TestRecord> questions(1);
+    questions[0].number = 1;
+    questions[0].setText(QStringLiteral("Q"));
+    const QString file = path("long.tst");
+    QVERIFY(WriteTestFile(file, 1, QString(), QStringLiteral("pw"), 0, title, questions));
+
+    ComposerFixture f(m_dir->path());
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QVERIFY(openWithPassword(w, file, { "pw" }).shown);
+    QCOMPARE(w->picReport->txtQTitle->text(), title);
+    QTest::keyClicks(w->txtQuest, QStringLiteral("?"));
+    QTest::keyClick(w->txtQuest, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(w->lblStatus->text(), QStringLiteral("File saved successfully."));
+    TestFileContents contents;
+    QVERIFY(ReadTestFile(file, &contents, nullptr));
+    QCOMPARE(trimBlanks(contents.header.slots[1].textValue()), title);
+
+    // A new test's title box takes 100 characters again.
+    QTest::keyClick(w->txtQuest, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w->picReport->txtQTitle->text(), QString());
+    QCOMPARE(w->document().report().title, QString());
+    w->picReport->txtQTitle->setText(QString(120, QLatin1Char('n')));
+    QCOMPARE(w->picReport->txtQTitle->text().size(), TestFormat::TitleBoxLength);
 }
 
 QTEST_MAIN(TestComposerFiles)

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -108,6 +109,8 @@ private Q_SLOTS:
     void nextRefusesQuestion254();
     void deleteAsksFirst();
     void boxesTakeWhatTheFileHolds();
+    void oneLineBoxesTakeNoBreakOrTab_data();
+    void oneLineBoxesTakeNoBreakOrTab();
     void passwordBoxesShowStars();
     void focusSelectsWholeText();
     void helpButtonAndF1();
@@ -914,6 +917,62 @@ void TestComposerWindow::boxesTakeWhatTheFileHolds()
     QCOMPARE(title->text(), QStringLiteral("Title"));
     title->setText(QString(120, QLatin1Char('t')));
     QCOMPARE(title->text().size(), 100);
+}
+
+void TestComposerWindow::oneLineBoxesTakeNoBreakOrTab_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("how"); // "paste" or "typed" (an input method's text)
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("title, pasted line break") << "txtQTitle"
+                                              << "paste"
+                                              << "Two\nlines"
+                                              << "Two lines";
+    QTest::newRow("title, pasted CR LF is one blank") << "txtQTitle"
+                                                      << "paste"
+                                                      << "Two\r\nlines"
+                                                      << "Two lines";
+    QTest::newRow("title, pasted CR and tab") << "txtQTitle"
+                                              << "paste"
+                                              << "a\rb\tc"
+                                              << "a b c";
+    QTest::newRow("title, typed tab") << "txtQTitle"
+                                      << "typed"
+                                      << "a\tb"
+                                      << "a b";
+    QTest::newRow("title, typed line break") << "txtQTitle"
+                                             << "typed"
+                                             << "a\nb"
+                                             << "a b";
+    QTest::newRow("password, pasted tab") << "txtPass(0)"
+                                          << "paste"
+                                          << "p\tw"
+                                          << "p w";
+}
+
+void TestComposerWindow::oneLineBoxesTakeNoBreakOrTab()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, how);
+    QFETCH(QString, input);
+    QFETCH(QString, kept);
+    ComposerFixture f;
+    QVERIFY(f.show());
+    auto *line = f.find<LineBox>(box);
+    QVERIFY(line);
+    line->show(); // its panel stays hidden: the box is tried on its own
+    line->setFocus();
+    if (how == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QInputMethodEvent typed;
+        typed.setCommitString(input);
+        QApplication::sendEvent(line, &typed);
+    }
+    QCOMPARE(line->text(), kept);
 }
 
 void TestComposerWindow::passwordBoxesShowStars()
