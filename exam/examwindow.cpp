@@ -15,6 +15,7 @@
 #include "processstarter.h"
 #include "resultspanel.h"
 #include "ruleline.h"
+#include "scrollinglabel.h"
 #include "svgimage.h"
 #include "testchooser.h"
 #include "twips.h"
@@ -52,17 +53,22 @@ QString indexedName(const char *name, int i)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
+// Colours through the palette: a style sheet on every label would cost the start-up the style
+// sheet machinery.
+void setTextColour(QWidget *label, const QColor &colour)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+}
+
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
                   const QString &colour)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(place);
-    // Colours through the palette: a style sheet on every label would cost the start-up the
-    // style sheet machinery.
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, QColor(colour));
-    label->setPalette(colours);
+    setTextColour(label, QColor(colour));
     return label;
 }
 
@@ -173,11 +179,11 @@ void ExamWindow::buildControls()
     for (QLabel *label : { lblQuLab, lblOf, lblTotalQ })
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    lblQuestion = makeLabel(this, QStringLiteral("lblQuestion"), QString(),
-                            Twips::rect(360, 600, 6435, 795), QStringLiteral("white"));
-    lblQuestion->setWordWrap(true);
-    lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblQuestion->setTextFormat(Qt::PlainText);
+    lblQuestion = new ScrollingLabel(this);
+    lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
+    lblQuestion->setGeometry(Twips::rect(360, 600, 6435, 795));
+    setTextColour(lblQuestion, Qt::white);
+    WindowChrome::leaveRoomForAccents(lblQuestion);
 
     const QString letters = QStringLiteral("abcde");
     QFont pointsFont = font();
@@ -201,6 +207,7 @@ void ExamWindow::buildControls()
         lblAnswers[i]->setWordWrap(true);
         lblAnswers[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lblAnswers[i]->setTextFormat(Qt::PlainText);
+        WindowChrome::leaveRoomForAccents(lblAnswers[i]);
         oCircle[i] = new OvalShape(QColor(0x00, 0x63, 0xC3), 2.0, this);
         oCircle[i]->setObjectName(indexedName("oCircle", i));
         oCircle[i]->setGeometry(Twips::rect(570, 1380 + shift, 315, 435));
@@ -364,7 +371,7 @@ void ExamWindow::showAttempt()
                                                    : QString::number(a.currentQuestion()));
         lblEndR->setVisible(a.endMarkerShown());
         const QuestionLayout &question = a.question();
-        lblQuestion->setText(question.question);
+        lblQuestion->setWrappedText(question.question);
         const auto marks = a.reviewMarks();
         for (int i = 0; i < 5; ++i) {
             const bool shown = a.rowShown(i);

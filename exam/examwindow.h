@@ -1,6 +1,7 @@
 #pragma once
 
 #include "examattempt.h"
+#include "scrollinglabel.h"
 #include "services.h"
 
 #include <QWidget>
@@ -84,7 +85,7 @@ public:
     QLabel *lblQuNum = nullptr;
     QLabel *lblOf = nullptr;
     QLabel *lblTotalQ = nullptr;
-    QLabel *lblQuestion = nullptr;
+    ScrollingLabel *lblQuestion = nullptr;
     QLabel *lblLetter[5] = {};
     QLabel *lblAnswers[5] = {};
     OvalShape *oCircle[5] = {};

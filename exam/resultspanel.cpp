@@ -93,6 +93,12 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
     plblText2 = makeLabel(this, "plblText2", tr("And here are your ..."), 960, 600);
     plblUName->setFont(bold);
     plblTsTitle->setFont(bold);
+    // The name and the title may begin with an accented capital; their captions move down
+    // with them, so that each line keeps one baseline.
+    for (QLabel *label : { plblHey, plblUName, plblText1, static_cast<QLabel *>(plblTsTitle) }) {
+        WindowChrome::leaveRoomForAccents(label);
+        label->adjustSize();
+    }
 
     QFont heading = font();
     heading.setPointSize(24);

@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
+#include <QtMath>
 
 namespace WindowChrome {
 
@@ -78,6 +80,26 @@ void provideTahoma()
     const QString wineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
     if (QFileInfo::exists(wineTahoma))
         QFontDatabase::addApplicationFont(wineTahoma);
+}
+
+int accentRoom(const QFont &font)
+{
+    // The capitals with accents that Windows-1252 holds.
+    static const QString capitals = QStringLiteral("ÀÁÂÃÄÅÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝŠŽŸ");
+    const QFontMetricsF metrics(font);
+    qreal top = 0;
+    for (const QChar c : capitals)
+        top = qMax(top, -metrics.boundingRect(c).top());
+    // Antialiasing draws a little past the outline.
+    const qreal above = top - metrics.ascent();
+    return above > 0 ? qCeil(above) + 1 : 0;
+}
+
+void leaveRoomForAccents(QLabel *label)
+{
+    const QMargins margins = label->contentsMargins();
+    label->setContentsMargins(margins.left(), accentRoom(label->font()), margins.right(),
+                              margins.bottom());
 }
 
 void useDesignFont(QWidget *window)

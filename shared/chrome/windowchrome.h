@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFont;
 class QLabel;
 class QRect;
 class QWidget;
@@ -35,6 +36,13 @@ void sendHelpKey(QWidget *window);
 // metric-compatible Tahoma that Debian's fonts-wine ships outside the font path; call this
 // once, right after the application object is made and before any font is asked for.
 void provideTahoma();
+
+// How far the accents of capitals (É, Ä, Ñ, Š) reach above the font's ascent, in pixels: in
+// some fonts (Tahoma among them) they do, and a label cuts them off at its top edge.
+int accentRoom(const QFont &font);
+// Keeps the accents of the label's first line whole: its text starts accentRoom() lower. Call
+// it once the label has its font.
+void leaveRoomForAccents(QLabel *label);
 
 // The font the windows are laid out for: Tahoma 8.25 points, or the desktop's sans serif
 // where it has no Tahoma. Set on a window, its controls take it.

@@ -3,6 +3,9 @@
 
 #include "examfixtures.h"
 #include "twips.h"
+#include "windowchrome.h"
+
+#include <QScrollBar>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +32,8 @@ private Q_SLOTS:
     void testWithoutQuestions();
     void pointsOutsideTheirRange();
     void longTitleStaysOnTheResultsPage();
+    void accentedCapitalsAreDrawnWhole();
+    void longQuestionCanBeReadWhole();
     void largestTestCountsItsLastQuestion();
 
 private:
@@ -509,6 +514,64 @@ void TestExamFlow::largestTestCountsItsLastQuestion()
     QCOMPARE(panel.plblScores->text(), QStringLiteral("5"));
     QCOMPARE(panel.plblCorrA->text(), QStringLiteral("1"));
     QCOMPARE(panel.plblInCorrA->text(), QStringLiteral("1"));
+}
+
+void TestExamFlow::accentedCapitalsAreDrawnWhole()
+{
+    // Tahoma's accents reach above its ascent, where a label's top edge cut them off.
+    WindowChrome::provideTahoma();
+    const QVector<TestRecord> questions{ question(
+        1, QStringLiteral("Élan?"),
+        { Answer({ QStringLiteral("Ärger"), 5 }), Answer({ QStringLiteral("Ñandú"), 0 }) }) };
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("Šest"), questions);
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath, QStringLiteral("Émile")));
+    exam.clickNext();
+    QVERIFY(exam.resultsShowing());
+    ExamWindow &w = *exam.window;
+    const QList<QLabel *> labels{ w.lblQuestion, w.lblAnswers[0], w.lblAnswers[1],
+                                  w.picResults->plblUName, w.picResults->plblTsTitle };
+    for (QLabel *label : labels) {
+        // The first line's baseline lies an ascent below the top of the text; every accented
+        // capital's ink must begin inside the label.
+        const QFontMetricsF metrics(label->font());
+        const qreal baseline = label->contentsRect().top() + metrics.ascent();
+        for (const QChar capital : QStringLiteral("ÉÄÑŠÅÁ"))
+            QVERIFY2(baseline + metrics.boundingRect(capital).top() >= 0,
+                     qPrintable(label->objectName() + QLatin1Char(' ') + capital));
+    }
+}
+
+void TestExamFlow::longQuestionCanBeReadWhole()
+{
+    const QString lines = QStringLiteral("Line %1 of a question that goes on and on.\n");
+    QString text;
+    for (int i = 1; i <= 9; ++i)
+        text += lines.arg(i);
+    const QVector<TestRecord> questions{
+        question(1, text.trimmed(), { Answer({ "a", 5 }), Answer({ "b", 0 }) }),
+        question(2, QStringLiteral("Short?"), { Answer({ "a", 5 }) }),
+    };
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), questions);
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    ExamWindow &w = *exam.window;
+    ScrollingLabel *shown = w.lblQuestion;
+    // The question keeps its place; what does not fit is scrolled into view, the last line
+    // included, and the answer rows stay where they are.
+    QCOMPARE(shown->geometry(), Twips::rect(360, 600, 6435, 795));
+    QVERIFY(shown->textHeight() > shown->height());
+    QVERIFY(shown->scrollBar()->isVisible());
+    QCOMPARE(shown->scrollBar()->maximum(), shown->textHeight() - shown->contentsRect().height());
+    QCOMPARE(w.lblAnswers[0]->pos(), Twips::point(960, 1455));
+    QWheelEvent down(QPointF(20, 20), shown->mapToGlobal(QPointF(20, 20)), QPoint(),
+                     QPoint(0, -120 * 20), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(shown, &down);
+    QCOMPARE(shown->scrollBar()->value(), shown->scrollBar()->maximum());
+    // The next question starts at its top, without a bar when it fits.
+    exam.clickNext();
+    QCOMPARE(shown->scrollBar()->value(), 0);
+    QVERIFY(!shown->scrollBar()->isVisible());
 }
 
 QTEST_MAIN(TestExamFlow)
