@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -91,6 +92,13 @@ ExamWindow::ExamWindow(const Services &services, const StartUpArguments &argumen
       m_chooserFactory(std::move(chooserFactory))
 {
     Q_ASSERT(m_services.messages && m_services.processes && m_services.help);
+    m_reclaim.setInterval(50);
+    connect(&m_reclaim, &QTimer::timeout, this, [this] {
+        if (--m_reclaimTicksLeft <= 0 || QApplication::activeModalWidget())
+            m_reclaim.stop();
+        else if (!isActiveWindow())
+            activateWindow();
+    });
     setObjectName(QStringLiteral("frmTakeTest"));
     WindowChrome::makeFrameless(this, tr("Quizzano Exam"), WindowWidth, WindowHeight);
     setWindowIcon(QIcon(artwork("exam-icon")));
@@ -436,11 +444,20 @@ void ExamWindow::openAnotherHandOff()
     ensureChooser()->showModal();
     if (m_ended)
         return;
-    // The keyboard comes back to the window with the dialog and the name prompt gone, on
-    // desktops that do not hand it back by themselves too.
-    activateWindow();
+    reclaimKeyboard();
     m_attempt.closeResults();
     showAttempt();
+}
+
+void ExamWindow::reclaimKeyboard()
+{
+    // A window manager may answer the request before it has dealt with the dialog and the
+    // name prompt going away, and then leave the keyboard with no window at all (openbox
+    // does, nearly every time): for a second the request is repeated whenever the window is
+    // not the active one.
+    m_reclaimTicksLeft = 20;
+    activateWindow();
+    m_reclaim.start();
 }
 
 void ExamWindow::launchRegistrar()

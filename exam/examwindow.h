@@ -4,6 +4,7 @@
 #include "scrollinglabel.h"
 #include "services.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -114,6 +115,8 @@ private:
     void warn(const QString &text);
     // Puts the attempt's state on the controls, then tells the candidate what it has to say.
     void showAttempt();
+    // The keyboard back to the window once the chooser and the name prompt have gone.
+    void reclaimKeyboard();
     void launchRegistrar();
     void showHelp();
 
@@ -133,4 +136,6 @@ private:
     bool m_chooserRefused = false;
     bool m_ended = false;
     int m_pressedLetter = -1;
+    QTimer m_reclaim;
+    int m_reclaimTicksLeft = 0;
 };

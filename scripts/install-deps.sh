@@ -11,6 +11,8 @@ packages=(
   xvfb xauth libbenchmark-dev xdotool
   # printing: the tests read the PDFs back as text and as pictures
   poppler-utils
+  # a window manager, for the exam's keyboard test on a real desktop
+  openbox x11-utils
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # desktop integration (file-type registration on freedesktop desktops); mimetype and gio

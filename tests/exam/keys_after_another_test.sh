@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# After another test is opened from the exam (Ctrl+N) and the name prompt is answered with
+# Return, the exam window has the keyboard again at once, as a person at a real desktop meets
+# it: under Xvfb with the openbox window manager, driven by xdotool. Each round opens a test
+# (with Ctrl+N, or with a double-click on the mascot), answers the prompt with Return and
+# waits for the exam window to have the keyboard; the next round's Ctrl+N, which only the
+# exam window answers, shows that the keys work.
+# usage: keys_after_another_test.sh BIN_DIR      (exit 77: the tools are not installed)
+set -uo pipefail
+bin=${1:?usage: keys_after_another_test.sh BIN_DIR}
+for tool in Xvfb openbox xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+# The exam runs from a folder of its own: beside the build's Modify it would start the
+# registrar.
+work=$(mktemp -d)
+cp "$bin/QuizzanE" "$work/"
+tests=("$bin"/examples/*.tst)
+cp "${tests[0]}" "$work/a.tst"
+cp "${tests[0]}" "$work/b.tst"
+
+display=""
+for n in $(seq 140 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=:$n; break; fi
+done
+[ -n "$display" ] || { echo "SKIP: no free display"; exit 77; }
+export DISPLAY=$display
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+pids+=($!)
+
+# Waits up to five seconds for a condition (a command), polling.
+wait_for() {
+  local end=$((SECONDS + 5))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.02
+  done
+}
+fail() {
+  echo "FAIL: $*"
+  echo "windows: $(windows | tr '\n' ' ')focus: $(xdotool getwindowfocus 2>/dev/null)"
+  exit 1
+}
+wait_for xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' \
+  || fail "openbox did not start"
+
+(cd "$work" && exec ./QuizzanE a.tst >/dev/null 2>&1) &
+exam=$!
+pids+=($exam)
+
+# The program's visible windows, each as "ID WIDTH", the widest (the exam window) last.
+windows() {
+  for w in $(xdotool search --onlyvisible --pid "$exam" 2>/dev/null); do
+    echo "$w $(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+  done | sort -n -k2
+}
+visible_count() { [ "$(windows | wc -l)" -eq "$1" ]; }
+exam_window() { windows | tail -1 | cut -d' ' -f1; }
+exam_has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(exam_window)" ]; }
+
+wait_for visible_count 1 || fail "the name prompt did not come up"
+xdotool key Return
+wait_for exam_has_keyboard || fail "the exam window does not have the keyboard at start-up"
+
+for round in 1 2 3 4 5 6 7 8; do
+  if [ $((round % 2)) = 0 ]; then
+    # The mascot, at 180,5400 twips, 600 across.
+    xdotool mousemove --window "$(exam_window)" $(((180 + 300) / 15)) $(((5400 + 300) / 15)) \
+      click --repeat 2 --delay 50 1
+  else
+    xdotool key ctrl+n
+  fi
+  wait_for visible_count 2 || fail "round $round: the test file dialog did not open"
+  dialog=$(windows | head -1 | cut -d' ' -f1)
+  # The first file of the list, then OK (places in twips: 15 to a pixel).
+  xdotool mousemove --window "$dialog" $((135 / 15 + 20)) $((420 / 15 + 6)) click 1
+  xdotool mousemove --window "$dialog" $(((4740 + 300) / 15)) $(((660 + 127) / 15)) click 1
+  wait_for visible_count 3 || fail "round $round: OK did not bring up the name prompt"
+  xdotool key Return
+  wait_for visible_count 1 || fail "round $round: the dialog and the prompt did not go"
+  wait_for exam_has_keyboard \
+    || fail "round $round: after the name prompt the keyboard is not the exam window's"
+done
+xdotool key ctrl+n
+wait_for visible_count 2 || fail "Ctrl+N after the last round did nothing"
+echo "PASS: the exam window had the keyboard after each of 8 tests opened"
