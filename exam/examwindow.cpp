@@ -453,9 +453,9 @@ void ExamWindow::reclaimKeyboard()
 {
     // A window manager may answer the request before it has dealt with the dialog and the
     // name prompt going away, and then leave the keyboard with no window at all (openbox
-    // does, nearly every time): for a second the request is repeated whenever the window is
+    // does, nearly every time): for two seconds the request is repeated whenever the window is
     // not the active one.
-    m_reclaimTicksLeft = 20;
+    m_reclaimTicksLeft = 40;
     activateWindow();
     m_reclaim.start();
 }

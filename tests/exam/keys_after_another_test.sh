@@ -35,9 +35,10 @@ trap cleanup EXIT
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 pids+=($!)
 
-# Waits up to five seconds for a condition (a command), polling.
+# Waits up to twenty seconds for a condition (a command), polling: a loaded machine starts
+# programs slowly.
 wait_for() {
-  local end=$((SECONDS + 5))
+  local end=$((SECONDS + 20))
   until "$@"; do
     [ $SECONDS -lt $end ] || return 1
     sleep 0.02
