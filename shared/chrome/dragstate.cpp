@@ -11,9 +11,7 @@ DragState &DragState::instance()
     return state;
 }
 
-DragHandle::DragHandle(QWidget *handle)
-    : QObject(handle)
-    , m_handle(handle)
+DragHandle::DragHandle(QWidget *handle) : QObject(handle), m_handle(handle)
 {
     handle->installEventFilter(this);
     // Moves without a button held are reported too, and widgets only get those when tracking.

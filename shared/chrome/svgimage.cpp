@@ -1,5 +1,7 @@
 #include "svgimage.h"
 
+#include "chromeaccessibility.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
@@ -21,7 +23,10 @@ QSvgRenderer *sharedRenderer(const QString &resourcePath)
 
 } // namespace
 
-SvgImage::SvgImage(QWidget *parent) : QWidget(parent), m_renderer(nullptr) { }
+SvgImage::SvgImage(QWidget *parent) : QWidget(parent), m_renderer(nullptr)
+{
+    ChromeAccessibility::install();
+}
 
 SvgImage::SvgImage(const QString &picture, QWidget *parent) : SvgImage(parent)
 {

@@ -1,5 +1,6 @@
 #include "windowchrome.h"
 
+#include "chromeaccessibility.h"
 #include "svgimage.h"
 #include "twips.h"
 
@@ -47,6 +48,7 @@ SvgImage *addBackgroundPicture(QWidget *widget, const QString &picture)
 {
     auto *background = new SvgImage(picture, widget);
     background->setObjectName(QStringLiteral("background"));
+    ChromeAccessibility::markDecoration(background);
     background->setNaturalSize(true);
     background->setGeometry(widget->rect());
     background->lower();

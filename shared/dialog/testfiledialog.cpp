@@ -1,5 +1,6 @@
 #include "testfiledialog.h"
 
+#include "chromeaccessibility.h"
 #include "dragstate.h"
 #include "elidedlabel.h"
 #include "helpservice.h"
@@ -169,6 +170,7 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, colour);
         line->setPalette(palette);
+        ChromeAccessibility::markDecoration(line);
         return line;
     };
     const QSize size = Twips::size(WidthTwips, HeightTwips);
@@ -243,6 +245,12 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     DriveBox->setObjectName(QStringLiteral("DriveBox"));
     DriveBox->setGeometry(Twips::rect(2310, 1950, 2070, 300));
     DriveBox->setAccessibleName(QStringLiteral("Drive"));
+    // On Linux a screen reader takes a combo box's name from the label it belongs to and reads
+    // the box itself as its current drive; the design shows no such label.
+    auto *driveLabel = new QLabel(QStringLiteral("Drive"), this);
+    driveLabel->setObjectName(QStringLiteral("lblDrive"));
+    driveLabel->setBuddy(DriveBox);
+    driveLabel->hide();
     DriveBox->installEventFilter(this);
     connect(DriveBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &TestFileDialog::driveChosen);
@@ -253,6 +261,7 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     imgDialog = new SvgImage(QStringLiteral(":/artwork/dialog.svg"), this);
     imgDialog->setObjectName(QStringLiteral("imgDialog"));
     imgDialog->setGeometry(Twips::rect(4665, 945, 450, 450));
+    ChromeAccessibility::markDecoration(imgDialog);
 
     auto caption = [this](const QString &name, const QString &text) {
         QLabel *label = makeLabel(name, text, QRect());
@@ -270,6 +279,10 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     lblNotes = makeField(QStringLiteral("lblNotes"), QRect());
     lblNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNotes->setWordWrap(true);
+    // A screen reader reads each value with its caption (showPreview), so the captions
+    // themselves are not read a second time.
+    for (QLabel *label : { lblNameT, lblQuesT, lblMPoint, lblNotL })
+        ChromeAccessibility::markDecoration(label);
     layOutPreview();
 }
 
@@ -342,6 +355,9 @@ void TestFileDialog::buildButtons()
     m_okButton = place(OkFace, lblSave, lblCAcc);
     m_cancelButton = place(CancelFace, lblCease, lblCCan);
     m_helpButton = place(helpFace, lblHelpMe, lblCHelp);
+    // After the lists and boxes in the Tab order, as they are made.
+    for (LabelButton *button : { m_okButton, m_cancelButton, m_helpButton })
+        button->setKeyboardFocusable(true);
 
     connect(m_okButton, &LabelButton::pressed, this, [this] { okPressed(); });
     connect(m_okButton, &LabelButton::released, this, [this] { okReleased(); });
@@ -507,6 +523,7 @@ bool TestFileDialog::enterFolder(const QString &folder)
         return false;
     m_folder = QDir::cleanPath(info.absoluteFilePath());
     lblFolder->setText(QDir::toNativeSeparators(m_folder));
+    lblFolder->setAccessibleName(QStringLiteral("Folder: ") + lblFolder->text());
     selectDriveOf(m_folder);
     if (DriveBox->currentIndex() >= 0)
         m_folderOnVolume.insert(m_volumeList.at(DriveBox->currentIndex()).root, m_folder);
@@ -609,6 +626,15 @@ void TestFileDialog::showPreview(const TestPreview &preview)
     lblNumQ->setText(preview.questions);
     lblPoints->setText(preview.points);
     lblNotes->setText(preview.notes);
+    const std::pair<QLabel *, QLabel *> captioned[] = { { lblNameT, lblTTitle },
+                                                        { lblQuesT, lblNumQ },
+                                                        { lblMPoint, lblPoints },
+                                                        { lblNotL, lblNotes } };
+    for (const auto &[caption, field] : captioned) {
+        const QString name = caption->text().remove(QLatin1Char(':')).trimmed();
+        const QString value = field->text().trimmed();
+        field->setAccessibleName(value.isEmpty() ? name : name + QLatin1String(": ") + value);
+    }
     // Long notes do not fit the field; the whole text is a pointer rest away.
     lblNotes->setToolTip(preview.notes);
 }

@@ -1,7 +1,9 @@
 #include "labelbutton.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,6 +28,9 @@ private Q_SLOTS:
     void clicks();
     void onlyMovingButtonsMoveTheFace();
     void buttonWithoutPressedLook();
+    void keysPressAFocusableButton_data();
+    void keysPressAFocusableButton();
+    void mouseGivesNoFocus();
 
 private:
     LabelButton *makeButton(bool separateArea);
@@ -172,6 +177,73 @@ void TestLabelButton::buttonWithoutPressedLook()
     QCOMPARE(m_face->pos(), Twips::point(Rest.x(), Rest.y()));
     QTest::mouseRelease(m_area, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestLabelButton::keysPressAFocusableButton_data()
+{
+    QTest::addColumn<bool>("focusable");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("Space") << true << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Return") << true << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("keypad Enter") << true << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::newRow("Ctrl+Space") << true << int(Qt::Key_Space)
+                                << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("a letter") << true << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("not focusable, Space")
+        << false << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 0;
+}
+
+void TestLabelButton::keysPressAFocusableButton()
+{
+    QFETCH(bool, focusable);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, clicks);
+
+    LabelButton *button = makeButton(true);
+    auto *before = new QLineEdit(m_window.get());
+    before->show();
+    before->setFocus();
+    button->setKeyboardFocusable(focusable);
+    QSignalSpy clicked(button, &LabelButton::clicked);
+    QSignalSpy pressed(button, &LabelButton::pressed);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget() == m_area, focusable);
+    auto *mark = m_window->findChild<QWidget *>(QStringLiteral("focusMark"));
+    QCOMPARE(mark && mark->isVisible(), focusable);
+    if (focusable)
+        QVERIFY(mark->geometry().contains(m_face->geometry()));
+
+    QTest::keyClick(m_area, Qt::Key(key), modifiers);
+    QCOMPARE(clicked.count(), clicks);
+    // A key press is a whole click: down and back up again.
+    QCOMPARE(pressed.count(), clicks);
+    QCOMPARE(m_face->pos(), Twips::point(Rest.x(), Rest.y()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!mark || !mark->isVisible());
+}
+
+// Nothing changes for a mouse user: a click presses the button and leaves the focus where it was.
+void TestLabelButton::mouseGivesNoFocus()
+{
+    LabelButton *button = makeButton(true);
+    button->setKeyboardFocusable(true);
+    auto *box = new QLineEdit(m_window.get());
+    box->show();
+    box->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QSignalSpy clicked(button, &LabelButton::clicked);
+    QTest::mouseClick(m_area, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("focusMark"))->isVisible());
 }
 
 QTEST_MAIN(TestLabelButton)

@@ -1,3 +1,4 @@
+#include "accessibilitywalker.h"
 #include "elidedlabel.h"
 #include "helpservice.h"
 #include "messageboxservice.h"
@@ -101,6 +102,11 @@ private Q_SLOTS:
     void longFolderNamesAreCutInTheMiddle();
     void unreadableFileSaysWhy();
     void helpWindowWorksWhileDialogIsModal();
+    void screenReaderReadsEveryControl_data();
+    void screenReaderReadsEveryControl();
+    void buttonsArePressedByAssistiveTechnology_data();
+    void buttonsArePressedByAssistiveTechnology();
+    void keyboardReachesTheButtons();
     void helpPages_data();
     void helpPages();
 
@@ -1101,6 +1107,130 @@ void TestTestFileDialog::helpWindowWorksWhileDialogIsModal()
     m_dialog.reset();
     QVERIFY(helpWindows.window());
     QVERIFY(helpWindows.window()->isVisible());
+}
+
+void TestTestFileDialog::screenReaderReadsEveryControl_data()
+{
+    QTest::addColumn<Flavour>("flavour");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("composer, Open") << Flavour::Composer << "Open"
+                                    << "Cancel";
+    QTest::newRow("composer, Save As") << Flavour::Composer << "Save As"
+                                       << "Cancel";
+    QTest::newRow("exam") << Flavour::Exam << ""
+                          << "Exit";
+}
+
+void TestTestFileDialog::screenReaderReadsEveryControl()
+{
+    QFETCH(Flavour, flavour);
+    QFETCH(QString, mode);
+    QFETCH(QString, cancel);
+
+    makeDialog(flavour, mode);
+    showDialog();
+    clickFile(QStringLiteral("geography.tst"));
+    const QStringList problems = AccessibilityWalker::problems(m_dialog.get());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+    const QStringList read = AccessibilityWalker::readout(m_dialog.get());
+    const QString folder = QDir::toNativeSeparators(m_dir->path());
+    // Each once: the faces under the click areas and the preview's captions are not read on
+    // their own.
+    for (const QString &line :
+         { QStringLiteral("list: Test files"), QStringLiteral("tree: Folders"),
+           QStringLiteral("combo box: Drive, ") + QDir::toNativeSeparators(QDir::rootPath()),
+           QStringLiteral("push button: OK"), QStringLiteral("push button: ") + cancel,
+           QStringLiteral("push button: Help"), QStringLiteral("label: Test Title: World Capitals"),
+           QStringLiteral("label: Total Questions: 12"), QStringLiteral("label: Total Points: 30"),
+           QStringLiteral("label: Additional Notes: Take your time."),
+           QStringLiteral("label: Folder: ") + folder })
+        QVERIFY2(read.count(line) == 1, qPrintable(line + QLatin1String("\n") + read.join('\n')));
+    QVERIFY2(read.filter(QStringLiteral("Test Title :")).isEmpty(), qPrintable(read.join('\n')));
+    QCOMPARE(read.filter(QStringLiteral("text: File name")),
+             QStringList(QStringLiteral("text: File name, geography.tst")));
+}
+
+void TestTestFileDialog::buttonsArePressedByAssistiveTechnology_data()
+{
+    QTest::addColumn<Flavour>("flavour");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("composer OK") << Flavour::Composer << "OK";
+    QTest::newRow("composer Cancel") << Flavour::Composer << "Cancel";
+    QTest::newRow("composer Help") << Flavour::Composer << "Help";
+    QTest::newRow("exam OK") << Flavour::Exam << "OK";
+    QTest::newRow("exam Exit") << Flavour::Exam << "Exit";
+    QTest::newRow("exam Help") << Flavour::Exam << "Help";
+}
+
+// The press action does what a click does.
+void TestTestFileDialog::buttonsArePressedByAssistiveTechnology()
+{
+    QFETCH(Flavour, flavour);
+    QFETCH(QString, button);
+
+    makeDialog(flavour);
+    QSignalSpy exits(m_dialog.get(), &TestFileDialog::exitRequested);
+    showDialog();
+    clickFile(QStringLiteral("geography.tst"));
+    QAccessibleInterface *node
+        = AccessibilityWalker::find(m_dialog.get(), QAccessible::Button, button);
+    QVERIFY(node);
+    QVERIFY(AccessibilityWalker::press(node));
+    const QString geography = m_dir->path() + QStringLiteral("/geography.tst");
+    QCOMPARE(m_opened, button == QLatin1String("OK") ? QStringList(geography) : QStringList());
+    QCOMPARE(m_help->topics().size(), button == QLatin1String("Help") ? 1 : 0);
+    QCOMPARE(m_dialog->isVisible(), button == QLatin1String("Help"));
+    QCOMPARE(exits.count(), button == QLatin1String("Exit") ? 1 : 0);
+}
+
+// OK, Cancel and Help come after the lists and boxes in the Tab order, show a focus mark, and
+// Space or Enter presses them; the mouse gives them no focus.
+void TestTestFileDialog::keyboardReachesTheButtons()
+{
+    makeDialog(Flavour::Composer);
+    showDialog();
+    auto *help = control<QLabel>("lblCHelp");
+    QTest::mouseClick(help, Qt::LeftButton);
+    QCOMPARE(m_help->topics().size(), 1);
+    QVERIFY(QApplication::focusWidget() != help);
+    auto *mark = m_dialog->findChild<QWidget *>(QStringLiteral("focusMark"));
+    QVERIFY(!mark || !mark->isVisible());
+
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order,
+             QStringList({ "DirList", "DriveBox", "lblCAcc", "lblCCan", "lblCHelp", "FileList" }));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // geography.tst
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QLabel>("lblCAcc"));
+    QList<QWidget *> marks = m_dialog->findChildren<QWidget *>(QStringLiteral("focusMark"));
+    QWidget *okMark = nullptr;
+    for (QWidget *candidate : marks) {
+        if (candidate->isVisible())
+            okMark = candidate;
+    }
+    QVERIFY(okMark);
+    QVERIFY(okMark->geometry().contains(control<QLabel>("lblSave")->geometry()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(m_opened, QStringList(m_dir->path() + QStringLiteral("/geography.tst")));
+    QVERIFY(!m_dialog->isVisible());
+
+    // Enter on Cancel.
+    makeDialog(Flavour::Composer);
+    showDialog();
+    control<QLabel>("lblCCan")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(m_opened.size(), 1);
 }
 
 void TestTestFileDialog::helpPages_data()

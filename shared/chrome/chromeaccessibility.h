@@ -1,0 +1,22 @@
+#pragma once
+
+class QWidget;
+
+// How the drawn chrome reads to assistive technology (a screen reader): a label button is a
+// push button with its name and a press action, a picture is a graphic with its accessible
+// name, and decoration (backgrounds, a button face under its click area, focus marks) is not
+// shown at all.
+namespace ChromeAccessibility {
+
+// Puts the chrome's interfaces in place; called by the chrome's own classes, any number of
+// times.
+void install();
+
+// The widget is decoration only: it is kept out of what a screen reader reads.
+void markDecoration(QWidget *widget);
+bool isDecoration(const QWidget *widget);
+
+// The widget has become a label button or decoration: what it reads as is made anew.
+void refresh(QWidget *widget);
+
+} // namespace ChromeAccessibility
