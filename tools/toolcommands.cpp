@@ -5,6 +5,7 @@
 #include "testcheck.h"
 #include "testfile.h"
 #include "testjson.h"
+#include "toolinterchange.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -67,6 +68,13 @@ QString usage()
         "  print TEST.tst OUT.pdf [--key] [--page-size A4|Letter]\n"
         "                      the question sheet, or the answer key, as a PDF file\n"
         "  results ...         creates a test's results file, reports on one (results --help)\n"
+        "  export TEST.tst OUT [--format moodle-xml|gift|aiken|qti]\n"
+        "                      writes a test as Moodle XML, GIFT, Aiken or a QTI 2.1 package\n"
+        "  import IN OUT.tst --password PW [--title T] [--lossy]\n"
+        "                      makes a test file from Moodle XML, GIFT, Aiken or QTI 2.1\n"
+        "  variant TEST.tst OUT.tst [--seed N] [--shuffle-answers] [--shuffle-questions]\n"
+        "                      [--pick K]   writes a shuffled variant of a test\n"
+        "  COMMAND --help      tells more of a command\n"
         "\n"
         "Options:\n"
         "  -h, --help          shows this text\n"
@@ -81,6 +89,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     // A command with options of its own reads everything after its name itself.
     if (arguments.size() > 1 && arguments.at(1) == QLatin1String("print"))
         return print(arguments.mid(1), out, err);
+    if (arguments.size() > 1 && ToolInterchange::handles(arguments.at(1)))
+        return ToolInterchange::run(arguments.at(1), arguments.mid(2), out, err);
 
     if (arguments.size() > 1 && arguments.at(1) == QLatin1String("results"))
         return ResultsCommand::run(arguments.mid(2), out, err);

@@ -1,0 +1,171 @@
+#include "aiken.h"
+
+#include "htmltext.h"
+
+#include <QRegularExpression>
+
+using namespace Interchange;
+
+namespace {
+
+const QRegularExpression &optionLine()
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([A-Za-z])[.)]\\s+(.*)$"));
+    return re;
+}
+
+const QRegularExpression &answerLine()
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*ANSWER\\s*:\\s*(\\S*)\\s*$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+struct Pending
+{
+    int line = 0;
+    QStringList text;
+    QVector<QChar> letters;
+    QStringList answers;
+    bool started() const { return line > 0; }
+};
+
+QString oneLine(const QString &text, bool *joined)
+{
+    QString out = text;
+    if (out.contains(u'\n')) {
+        *joined = true;
+        out.replace(u'\n', u' ');
+    }
+    return out;
+}
+
+} // namespace
+
+namespace Aiken {
+
+bool recognises(const QString &text)
+{
+    bool answer = false;
+    for (const QString &line : text.split(u'\n')) {
+        if (line.contains(u'{'))
+            return false;
+        if (answerLine().match(line).hasMatch())
+            answer = true;
+    }
+    return answer;
+}
+
+ReadResult read(const QByteArray &bytes)
+{
+    ReadResult result;
+    Quiz &quiz = result.quiz;
+    const QStringList lines = decodeText(bytes).split(u'\n');
+    Pending q;
+    const auto leaveOut = [&quiz](const Pending &p, const QString &why) {
+        quiz.report.append(QStringLiteral("line %1: %2, left out").arg(p.line).arg(why));
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        const int number = i + 1;
+        if (line.trimmed().isEmpty())
+            continue;
+        const QRegularExpressionMatch answer = answerLine().match(line);
+        if (answer.hasMatch()) {
+            if (!q.started() || q.answers.isEmpty()) {
+                quiz.report.append(
+                    QStringLiteral("line %1: an ANSWER line without a question, left out")
+                        .arg(number));
+                q = Pending();
+                continue;
+            }
+            const QString letter = answer.captured(1).toUpper();
+            const int right = letter.size() == 1 ? int(q.letters.indexOf(letter.at(0))) : -1;
+            if (right < 0) {
+                leaveOut(q,
+                         QStringLiteral("ANSWER names \"%1\", which is none of its answers")
+                             .arg(answer.captured(1)));
+                q = Pending();
+                continue;
+            }
+            Question out;
+            out.place = QStringLiteral("line %1").arg(q.line);
+            out.text = HtmlText::trimmedPlain(q.text.join(u'\n'));
+            for (int a = 0; a < q.answers.size(); ++a)
+                out.answers.append(Answer{ q.answers.at(a), a == right ? 100.0 : 0.0, -1 });
+            quiz.questions.append(out);
+            q = Pending();
+            continue;
+        }
+        const QRegularExpressionMatch option = optionLine().match(line);
+        if (q.started() && option.hasMatch()) {
+            q.letters.append(option.captured(1).toUpper().at(0));
+            q.answers.append(option.captured(2).trimmed());
+            continue;
+        }
+        if (q.started() && !q.answers.isEmpty()) {
+            // A line that is no answer after the answers: the question before had no ANSWER.
+            leaveOut(q, QStringLiteral("a question without an ANSWER line"));
+            q = Pending();
+        }
+        if (!q.started())
+            q.line = number;
+        q.text.append(line.trimmed());
+    }
+    if (q.started())
+        leaveOut(q, QStringLiteral("a question without an ANSWER line"));
+    return result;
+}
+
+QByteArray write(const Quiz &quiz, QStringList *report)
+{
+    QString out;
+    bool pointsNoted = false;
+    for (int q = 0; q < quiz.questions.size(); ++q) {
+        const Question &question = quiz.questions.at(q);
+        int right = -1;
+        int positive = 0;
+        bool otherPoints = false;
+        for (int a = 0; a < question.answers.size(); ++a) {
+            if (question.answers.at(a).points > 0) {
+                right = a;
+                ++positive;
+            } else if (question.answers.at(a).points < 0) {
+                otherPoints = true;
+            }
+        }
+        if (positive != 1) {
+            report->append(QStringLiteral("question %1: %2 answers with positive points; Aiken "
+                                          "holds questions with exactly one, left out")
+                               .arg(q + 1)
+                               .arg(positive));
+            continue;
+        }
+        if ((otherPoints || question.answers.at(right).points != 100) && !pointsNoted) {
+            report->append(QStringLiteral("question %1: Aiken keeps which answer is right, not "
+                                          "the points (nor any other question's)")
+                               .arg(q + 1));
+            pointsNoted = true;
+        }
+        bool joined = false;
+        out += oneLine(question.text, &joined) + u'\n';
+        if (joined)
+            report->append(QStringLiteral("question %1: its line breaks written as blanks, "
+                                          "Aiken keeps a question on one line")
+                               .arg(q + 1));
+        for (int a = 0; a < question.answers.size(); ++a) {
+            bool answerJoined = false;
+            out += QChar(char16_t(u'A' + a)) + QStringLiteral(". ")
+                + oneLine(question.answers.at(a).text, &answerJoined) + u'\n';
+            if (answerJoined)
+                report->append(QStringLiteral("question %1, answer %2: its line breaks written "
+                                              "as blanks")
+                                   .arg(q + 1)
+                                   .arg(answerLetter(question.answers.at(a).slot)));
+        }
+        out += QStringLiteral("ANSWER: ") + QChar(char16_t(u'A' + right)) + QStringLiteral("\n\n");
+    }
+    return out.toUtf8();
+}
+
+} // namespace Aiken

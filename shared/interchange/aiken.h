@@ -1,0 +1,21 @@
+#pragma once
+
+#include "quiz.h"
+
+#include <QByteArray>
+
+// Aiken, the simplest plain-text format: a question on one line, its answers on the lines
+// below as "A. text" or "A) text", then "ANSWER: A" naming the one right answer.
+namespace Aiken {
+
+// A plain text with an "ANSWER:" line and no GIFT braces.
+bool recognises(const QString &text);
+
+// The right answer gets 100 per cent, the others none.
+Interchange::ReadResult read(const QByteArray &bytes);
+
+// Only questions with exactly one answer with positive points; the others are left out and
+// named in *report, and so is every text whose line breaks became blanks.
+QByteArray write(const Interchange::Quiz &quiz, QStringList *report);
+
+} // namespace Aiken
