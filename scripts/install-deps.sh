@@ -7,12 +7,16 @@ packages=(
   # build
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev
+  # QTI content packages are zip archives
+  libzip-dev
   # tests and benchmarks (xdotool waits for a window to appear in the start-up benchmark)
   xvfb xauth libbenchmark-dev xdotool
   # printing: the tests read the PDFs back as text and as pictures
   poppler-utils
   # a window manager, for the exam's keyboard test on a real desktop
   openbox x11-utils
+  # exported files are read back with xmllint and unzip
+  libxml2-utils unzip
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # desktop integration (file-type registration on freedesktop desktops); mimetype and gio

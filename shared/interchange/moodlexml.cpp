@@ -74,8 +74,8 @@ public:
                                   .arg(q.line);
         if (type != QLatin1String("multichoice") && type != QLatin1String("truefalse")) {
             m_quiz->report.append(
-                QStringLiteral("%1: a %2 question, left out")
-                    .arg(place, type.isEmpty() ? QStringLiteral("typeless") : type));
+                QStringLiteral("%1: a question of type %2, left out")
+                    .arg(place, type.isEmpty() ? QStringLiteral("(none)") : type));
             return;
         }
         Question out;

@@ -173,6 +173,11 @@ void readItem(const XmlElement &item, const QString &where, Quiz *quiz)
     if (declaration) {
         if (const XmlElement *mapping = declaration->child(QStringLiteral("mapping"))) {
             hasMapping = true;
+            if (!mapping->attribute(QStringLiteral("lowerBound")).isEmpty()
+                || !mapping->attribute(QStringLiteral("upperBound")).isEmpty())
+                quiz->report.append(QStringLiteral("%1: the bounds of the item's score dropped, "
+                                                   "each choice keeps its points")
+                                        .arg(place));
             defaultValue = mapping->attribute(QStringLiteral("defaultValue")).toDouble();
             for (const XmlElement *entry : mapping->children(QStringLiteral("mapEntry"))) {
                 bool ok = false;

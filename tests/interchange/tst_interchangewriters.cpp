@@ -1,0 +1,280 @@
+// What the writers put out, read back by this system's readers and by other tools (xmllint,
+// unzip): every text and point through QTI, fractions and moved answers through Moodle XML and
+// GIFT, the questions Aiken can hold.
+#include "aiken.h"
+#include "gift.h"
+#include "moodlexml.h"
+#include "qti.h"
+#include "testexport.h"
+#include "testimport.h"
+#include "ziparchive.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Interchange;
+
+namespace {
+
+struct A
+{
+    int slot;
+    const char *text;
+    int points;
+};
+
+TestRecord question(int number, const QString &text, std::initializer_list<A> answers)
+{
+    TestRecord r;
+    r.number = qint16(number);
+    r.setText(text);
+    for (const A &a : answers) {
+        r.slots[a.slot].setText(QString::fromUtf8(a.text));
+        r.slots[a.slot].points = qint16(a.points);
+    }
+    return r;
+}
+
+// The shapes a test takes: gaps, an answer typed empty, line breaks and blanks, markup and
+// every character GIFT escapes, negative points, a question without positive points.
+QVector<TestRecord> sampleQuestions()
+{
+    return {
+        question(1, "What is the capital of France?",
+                 { { 0, "Paris", 10 }, { 1, "Lyon", -5 }, { 3, "Marseille", -5 } }),
+        question(
+            2, "Which rivers flow\nthrough Vienna  or Budapest?",
+            { { 0, "The Danube", 5 }, { 1, "The Wien", 5 }, { 2, "The Seine", 0 }, { 4, "", 0 } }),
+        question(3, "Is 1 = 1 {always} : yes # sure? ~ \\ <b>&amp;</b>",
+                 { { 0, "a = b ~ c", 7 }, { 1, "{x} #y :z", 13 }, { 2, "none", -20 } }),
+        question(4, "Nothing right here", { { 1, "Wrong", -3 }, { 2, "Also nothing", 0 } }),
+    };
+}
+
+Quiz sampleQuiz()
+{
+    return TestExport::toQuiz(QStringLiteral("Capitals & rivers"),
+                              QStringLiteral("Two lines\nof notes  with blanks."),
+                              sampleQuestions());
+}
+
+// What a reader gives back, as test records, without any of the file's own places.
+TestImport::Result reimport(const QByteArray &bytes)
+{
+    TestImport::Options options;
+    options.fallbackTitle = QStringLiteral("fallback");
+    return TestImport::importBytes(bytes, options);
+}
+
+QString texts(const TestRecord &r)
+{
+    QStringList parts{ trimBlanks(r.textValue()) };
+    for (int i = 0; i < TestFormat::AnswerCount; ++i) {
+        if (!r.slots[i].isEmptyAnswer())
+            parts.append(trimBlanks(r.slots[i].textValue()));
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
+bool hasTool(const char *name)
+{
+    return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty();
+}
+
+// Runs a tool on files; its exit code, with what it printed on failure.
+int runTool(const QString &program, const QStringList &arguments, QString *output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return -1;
+    *output = QString::fromUtf8(process.readAll());
+    return process.exitCode();
+}
+
+} // namespace
+
+class TestInterchangeWriters : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // test -> QTI -> test keeps every record byte for byte (texts, points, empty positions),
+    // and the second package is the first one, byte for byte.
+    void qtiKeepsEverything()
+    {
+        const Quiz quiz = sampleQuiz();
+        const TestExport::Result first = TestExport::write(quiz, Format::Qti);
+        QVERIFY2(first.ok(), qPrintable(first.error));
+        QVERIFY(first.report.isEmpty());
+        const TestImport::Result back = reimport(first.bytes);
+        QVERIFY2(back.ok(), qPrintable(back.refusals.join('\n') + back.error));
+        QVERIFY2(back.report.isEmpty(), qPrintable(back.report.join('\n')));
+        QCOMPARE(back.title, quiz.title);
+        QCOMPARE(back.notes, quiz.notes);
+        const QVector<TestRecord> original = sampleQuestions();
+        QCOMPARE(back.questions.size(), original.size());
+        for (int q = 0; q < original.size(); ++q)
+            QVERIFY2(back.questions.at(q) == original.at(q),
+                     qPrintable(texts(back.questions.at(q))));
+        const TestExport::Result second = TestExport::write(
+            TestExport::toQuiz(back.title, back.notes, back.questions), Format::Qti);
+        QCOMPARE(second.bytes, first.bytes);
+    }
+
+    void qtiPackageLayout()
+    {
+        QString error;
+        const QList<ZipArchive::Entry> entries
+            = ZipArchive::read(TestExport::write(sampleQuiz(), Format::Qti).bytes, &error);
+        QStringList names;
+        for (const ZipArchive::Entry &e : entries)
+            names.append(e.name);
+        QCOMPARE(names,
+                 QStringList({ "imsmanifest.xml", "test.xml", "items/item1.xml", "items/item2.xml",
+                               "items/item3.xml", "items/item4.xml" }));
+        const QString item = QString::fromUtf8(entries.at(2).data);
+        // Every choice its points; the positive ones are the correct response.
+        QVERIFY(item.contains("<mapEntry mapKey=\"A\" mappedValue=\"10\"/>"));
+        QVERIFY(item.contains("<mapEntry mapKey=\"B\" mappedValue=\"-5\"/>"));
+        QVERIFY(item.contains("<mapEntry mapKey=\"D\" mappedValue=\"-5\"/>"));
+        QVERIFY(item.contains("<correctResponse>\n      <value>A</value>\n    </correctResponse>"));
+        QVERIFY(item.contains("<outcomeDeclaration identifier=\"SCORE\""));
+        QVERIFY(item.contains("maxChoices=\"0\""));
+        QVERIFY(item.contains("rptemplates/map_response"));
+        const QString test = QString::fromUtf8(entries.at(1).data);
+        QVERIFY(test.indexOf("items/item1.xml") < test.indexOf("items/item4.xml"));
+        // A question without positive points has no correct response at all.
+        QVERIFY(!QString::fromUtf8(entries.at(5).data).contains("correctResponse"));
+    }
+
+    void moodleXml()
+    {
+        const TestExport::Result out = TestExport::write(sampleQuiz(), Format::MoodleXml);
+        const QString xml = QString::fromUtf8(out.bytes);
+        QVERIFY(xml.contains("<text>$course$/top/Capitals &amp; rivers</text>"));
+        // single only for question 1, the one with exactly one positive answer.
+        QCOMPARE(xml.count("<single>true</single>"), 1);
+        QVERIFY(xml.indexOf("<single>true</single>") < xml.indexOf("Question 2"));
+        QVERIFY(xml.contains("<defaultgrade>20</defaultgrade>"));
+        QCOMPARE(out.report,
+                 QStringList({
+                     // 7 of 20 is 35 %, 13 of 20 is 65 %, -20 is -100 %
+                     "question 3, answer a: 7 of 20 points is 35%, written as 33.33333%",
+                     "question 3, answer b: 13 of 20 points is 65%, written as 66.66667%",
+                     "question 4, answer b: -3 points in a question without positive points, "
+                     "written as -100%",
+                 }));
+        const TestImport::Result back = reimport(out.bytes);
+        QVERIFY2(back.ok(), qPrintable(back.refusals.join('\n')));
+        QCOMPARE(back.title, QStringLiteral("Capitals & rivers"));
+        QCOMPARE(back.notes, QStringLiteral("Two lines\nof notes  with blanks."));
+        const QVector<TestRecord> original = sampleQuestions();
+        for (int q = 0; q < original.size(); ++q)
+            QCOMPARE(texts(back.questions.at(q)), texts(original.at(q)));
+        // Points come back as the percentages.
+        QCOMPARE(back.questions.at(0).slots[0].points, qint16(100));
+        QCOMPARE(back.questions.at(0).slots[1].points, qint16(-50));
+        QCOMPARE(back.questions.at(2).slots[0].points, qint16(33));
+    }
+
+    void gift()
+    {
+        const TestExport::Result out = TestExport::write(sampleQuiz(), Format::Gift);
+        const QString gift = QString::fromUtf8(out.bytes);
+        QVERIFY(gift.startsWith("$CATEGORY: $course$/top/Capitals & rivers\n// Two lines\n"
+                                "// of notes  with blanks.\n"));
+        QVERIFY(gift.contains("::Question 1::What is the capital of France? {\n=Paris\n"
+                              "~%-50%Lyon\n~%-50%Marseille\n}"));
+        QVERIFY(gift.contains("\\{x\\} \\#y \\:z"));
+        QCOMPARE(out.report.size(), 3);
+        const TestImport::Result back = reimport(out.bytes);
+        QVERIFY2(back.ok(), qPrintable(back.refusals.join('\n')));
+        QCOMPARE(back.title, QStringLiteral("Capitals & rivers"));
+        QCOMPARE(back.notes, QStringLiteral("Two lines\nof notes  with blanks."));
+        const QVector<TestRecord> original = sampleQuestions();
+        QCOMPARE(back.questions.size(), original.size());
+        for (int q = 0; q < original.size(); ++q)
+            QCOMPARE(texts(back.questions.at(q)), texts(original.at(q)));
+        QCOMPARE(back.questions.at(1).slots[0].points, qint16(50));
+    }
+
+    void aiken()
+    {
+        const TestExport::Result out = TestExport::write(sampleQuiz(), Format::Aiken);
+        QCOMPARE(QString::fromUtf8(out.bytes),
+                 QStringLiteral("What is the capital of France?\nA. Paris\nB. Lyon\nC. Marseille\n"
+                                "ANSWER: A\n\n"));
+        QCOMPARE(out.report,
+                 QStringList({
+                     "question 1: Aiken keeps which answer is right, not the points (nor any "
+                     "other question's)",
+                     "question 2: 2 answers with positive points; Aiken holds questions with "
+                     "exactly one, left out",
+                     "question 3: 2 answers with positive points; Aiken holds questions with "
+                     "exactly one, left out",
+                     "question 4: 0 answers with positive points; Aiken holds questions with "
+                     "exactly one, left out",
+                 }));
+        const Quiz none = TestExport::toQuiz("t", "", { sampleQuestions().at(3) });
+        QVERIFY(!TestExport::write(none, Format::Aiken).ok());
+    }
+
+    // Other tools read what is written: xmllint finds the XML well formed, unzip the archive
+    // sound.
+    void otherToolsReadIt()
+    {
+        if (!hasTool("xmllint") || !hasTool("unzip"))
+            QSKIP("xmllint or unzip is not installed");
+        QTemporaryDir dir;
+        const QString xml = dir.filePath("moodle.xml");
+        const QString zip = dir.filePath("test.zip");
+        QFile f(xml);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(TestExport::write(sampleQuiz(), Format::MoodleXml).bytes);
+        f.close();
+        QFile z(zip);
+        QVERIFY(z.open(QIODevice::WriteOnly));
+        z.write(TestExport::write(sampleQuiz(), Format::Qti).bytes);
+        z.close();
+        QString output;
+        QCOMPARE(runTool("xmllint", { "--noout", xml }, &output), 0);
+        QCOMPARE(runTool("unzip", { "-t", zip }, &output), 0);
+        QCOMPARE(runTool("unzip", { "-q", zip, "-d", dir.filePath("package") }, &output), 0);
+        QStringList files{ dir.filePath("package/imsmanifest.xml"),
+                           dir.filePath("package/test.xml") };
+        for (int i = 1; i <= 4; ++i)
+            files.append(dir.filePath(QStringLiteral("package/items/item%1.xml").arg(i)));
+        QCOMPARE(runTool("xmllint", QStringList{ "--noout" } + files, &output), 0);
+        // The item's text as xmllint reads it: the line break and the kept blanks.
+        QCOMPARE(runTool("xmllint",
+                         { "--xpath", "string(//*[local-name()='prompt'])",
+                           dir.filePath("package/items/item2.xml") },
+                         &output),
+                 0);
+        QCOMPARE(output.trimmed(),
+                 QStringLiteral("Which rivers flowthrough Vienna\u00A0\u00A0or Budapest?"));
+    }
+
+    void formatForPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("format");
+        QTest::newRow("xml") << "out/Quiz.XML" << int(Format::MoodleXml);
+        QTest::newRow("gift") << "a.gift" << int(Format::Gift);
+        QTest::newRow("zip") << "a.b.zip" << int(Format::Qti);
+        QTest::newRow("txt is no format: Aiken only when named") << "a.txt" << int(Format::Unknown);
+        QTest::newRow("no extension") << "quiz" << int(Format::Unknown);
+    }
+    void formatForPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, format);
+        QCOMPARE(int(TestExport::formatForPath(path)), format);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInterchangeWriters)
+#include "tst_interchangewriters.moc"
