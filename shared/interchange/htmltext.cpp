@@ -96,6 +96,7 @@ bool isHtmlSpace(QChar c)
 class Layout
 {
 public:
+    explicit Layout(qsizetype size) { m_out.reserve(size); }
     void space() { m_pendingSpace = true; }
     void text(QChar c)
     {
@@ -185,6 +186,24 @@ bool decodeEntity(const QString &html, int at, QString *out, int *length)
     return true;
 }
 
+// Text without markup, entities or white space to fold: what most answers are.
+bool isAlreadyPlain(const QString &html)
+{
+    const qsizetype n = html.size();
+    if (n == 0)
+        return true;
+    const QChar *c = html.constData();
+    if (c[0] == u' ' || c[n - 1] == u' ')
+        return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u == u'<' || u == u'&' || u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f'
+            || u == 0xA0 || (u == u' ' && c[i + 1] == u' '))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace HtmlText {
@@ -198,7 +217,9 @@ QString toPlainText(const QString &html, Dropped *dropped)
 {
     Dropped none;
     Dropped &found = dropped ? *dropped : none;
-    Layout layout;
+    if (isAlreadyPlain(html))
+        return html;
+    Layout layout(html.size());
     const int n = int(html.size());
     int i = 0;
     while (i < n) {

@@ -237,7 +237,7 @@ ReadResult read(const QByteArray &bytes)
             const bool isQuestion = reader.name() == QLatin1String("question");
             const qint64 line = reader.lineNumber();
             const QString name = reader.name().toString();
-            const std::shared_ptr<XmlElement> element = XmlElement::read(reader);
+            const std::shared_ptr<XmlElement> element = XmlElement::read(reader, false);
             if (!element)
                 break;
             if (isQuestion)

@@ -35,7 +35,10 @@ public:
 
     QString fit(const QString &where, const QString &text, int width)
     {
+        if (fitsAsItIs(text, width))
+            return text;
         QString out;
+        out.reserve(text.size());
         QStringList missing;
         bool replaced = false;
         for (const char32_t cp : text.toUcs4()) {
@@ -78,6 +81,24 @@ public:
             out.truncate(keep);
         }
         return out;
+    }
+
+    // Text of printable ASCII and line breaks that is short enough, as most texts are.
+    static bool fitsAsItIs(const QString &text, int width)
+    {
+        if (text.size() > width)
+            return false;
+        int length = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u == u'\n')
+                length += 2;
+            else if (u >= 0x20 && u < 0x7F)
+                length += 1;
+            else
+                return false;
+        }
+        return length <= width;
     }
 
     void problem(const QString &where, const QString &what, const QString &lossyChange)

@@ -58,7 +58,7 @@ void appendText(const XmlElement &element, QString *out)
 
 } // namespace
 
-std::shared_ptr<XmlElement> XmlElement::read(QXmlStreamReader &reader)
+std::shared_ptr<XmlElement> XmlElement::read(QXmlStreamReader &reader, bool keepWhitespace)
 {
     // An explicit stack, so that deep nesting in a hostile file cannot exhaust the call stack.
     auto root = std::make_shared<XmlElement>();
@@ -88,6 +88,8 @@ std::shared_ptr<XmlElement> XmlElement::read(QXmlStreamReader &reader)
             open.removeLast();
             break;
         case QXmlStreamReader::Characters: {
+            if (!keepWhitespace && reader.isWhitespace())
+                break;
             XmlElement *current = open.last();
             if (!current->content.isEmpty() && !current->content.last().element)
                 current->content.last().text.append(reader.text());

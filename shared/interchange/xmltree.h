@@ -28,7 +28,9 @@ public:
     // Reads the element the reader stands on (at its StartElement) up to its end. Returns null
     // and leaves the reader's error set when the XML is malformed or nested deeper than
     // MaxDepth.
-    static std::shared_ptr<XmlElement> read(QXmlStreamReader &reader);
+    // Text of white space alone between elements is kept only when asked: inline markup
+    // needs the blank between two words in different elements, a list of records does not.
+    static std::shared_ptr<XmlElement> read(QXmlStreamReader &reader, bool keepWhitespace = true);
     static constexpr int MaxDepth = 256;
 
     QString attribute(const QString &name) const;
