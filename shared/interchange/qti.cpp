@@ -97,15 +97,6 @@ QString quoted(const QString &text)
     return QStringLiteral("\"%1\"").arg(text);
 }
 
-QString escapedText(const QString &text)
-{
-    QString out = text;
-    out.replace(u'&', QLatin1String("&amp;"));
-    out.replace(u'<', QLatin1String("&lt;"));
-    out.replace(u'>', QLatin1String("&gt;"));
-    return out;
-}
-
 // The markup of what a candidate sees of element: the interaction replaced by its prompt,
 // feedback and rubrics left out (and *feedback set when there was any).
 QString shownMarkup(const XmlElement &element, const XmlElement *interaction, bool *feedback)
@@ -113,7 +104,7 @@ QString shownMarkup(const XmlElement &element, const XmlElement *interaction, bo
     QString out;
     for (const XmlElement::Part &part : element.content) {
         if (!part.element) {
-            out += escapedText(part.text);
+            out += XmlElement::escaped(part.text);
             continue;
         }
         const XmlElement &child = *part.element;

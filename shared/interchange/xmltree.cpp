@@ -6,20 +6,11 @@
 
 namespace {
 
-QString escaped(const QString &text)
-{
-    QString out = text;
-    out.replace(u'&', QLatin1String("&amp;"));
-    out.replace(u'<', QLatin1String("&lt;"));
-    out.replace(u'>', QLatin1String("&gt;"));
-    return out;
-}
-
 void appendMarkup(const XmlElement &element, QString *out)
 {
     for (const XmlElement::Part &part : element.content) {
         if (!part.element) {
-            out->append(escaped(part.text));
+            out->append(XmlElement::escaped(part.text));
             continue;
         }
         const XmlElement &child = *part.element;
@@ -29,7 +20,7 @@ void appendMarkup(const XmlElement &element, QString *out)
             out->append(u' ');
             out->append(a.name());
             out->append(QLatin1String("=\""));
-            QString value = escaped(a.value().toString());
+            QString value = XmlElement::escaped(a.value().toString());
             value.replace(u'"', QLatin1String("&quot;"));
             out->append(value);
             out->append(u'"');
@@ -150,6 +141,15 @@ QString XmlElement::text() const
 {
     QString out;
     appendText(*this, &out);
+    return out;
+}
+
+QString XmlElement::escaped(const QString &text)
+{
+    QString out = text;
+    out.replace(u'&', QLatin1String("&amp;"));
+    out.replace(u'<', QLatin1String("&lt;"));
+    out.replace(u'>', QLatin1String("&gt;"));
     return out;
 }
 

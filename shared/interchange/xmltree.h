@@ -42,4 +42,6 @@ public:
     // The content again as markup (elements by their local names, text escaped), for HTML that
     // a format keeps as elements.
     QString innerMarkup() const;
+    // Character data as markup: & < > escaped.
+    static QString escaped(const QString &text);
 };
