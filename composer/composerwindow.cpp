@@ -176,7 +176,6 @@ void ComposerWindow::buildQuestionPage()
         lblPoints[i] = makeLabel(this, "", ClearedPoints, Qt::AlignHCenter);
         lblPoints[i]->setObjectName(QStringLiteral("lblPoints(%1)").arg(i));
         lblPoints[i]->setCursor(Qt::IBeamCursor);
-        lblPoints[i]->setAccessibleName(QStringLiteral("Points of answer %1").arg(letter));
         lblPoints[i]->setStyleSheet(QStringLiteral(
             "QLabel { color: white; background: rgba(11,30,76,70); border-radius: 2px; }"));
         lblPoints[i]->setFont(pointsFont);
@@ -190,6 +189,9 @@ void ComposerWindow::buildQuestionPage()
         txtEdit[i]->setTextMargins(0, 0, 0, 0);
         txtEdit[i]->setFont(pointsFont);
         placeTwips(txtEdit[i], EditorLeft, ParkedTop, EditorWidth, EditorHeight);
+        // A parked editor is hidden too, so that a screen reader does not list it beside
+        // its label; Tab still reaches it (see eventFilter).
+        txtEdit[i]->hide();
     }
 
     Line2 = new RuleLine(Qt::Horizontal, QColor(255, 255, 255, 170), Qt::SolidLine, this);
@@ -309,6 +311,13 @@ void ComposerWindow::buildMenu()
     mnuLine = mnuMain->addSeparator();
     mnuLine->setObjectName(QStringLiteral("mnuLine"));
     mnuMain->addAction(mnuTry);
+    // Below the file commands: the question page's own, so that a question can be deleted
+    // from the keyboard.
+    mnuQuestionLine = mnuMain->addSeparator();
+    mnuQuestionLine->setObjectName(QStringLiteral("mnuQuestionLine"));
+    mnuDelete = addCommand("mnuDelete", QStringLiteral("&Delete Question"),
+                           QKeySequence(Qt::CTRL | Qt::Key_D), &ComposerWindow::deleteQuestion);
+    mnuMain->addAction(mnuDelete);
 
     actExit = new QAction(QStringLiteral("Exit"), this);
     actExit->setObjectName(QStringLiteral("actExit"));
@@ -396,7 +405,7 @@ void ComposerWindow::showPage()
     txtQuest->setText(page.question);
     for (int i = 0; i < 5; ++i) {
         txtAnswer[i]->setText(page.answers[i]);
-        lblPoints[i]->setText(page.points[i]);
+        showPoints(i, page.points[i]);
     }
 }
 
@@ -429,6 +438,7 @@ void ComposerWindow::showDocument()
     mnuSave->setEnabled(m_doc.isSaveAvailable());
     mnuSaveAs->setEnabled(editing);
     mnuTry->setEnabled(editing);
+    mnuDelete->setEnabled(editing);
 
     const bool reportOpen = m_doc.isReportOpen();
     if (reportOpen && !panel->isVisible()) {
@@ -522,6 +532,22 @@ bool ComposerWindow::isCommandKey(const QKeyEvent *key) const
     return false;
 }
 
+int ComposerWindow::pointsRowReachedByTab(QObject *from, const QKeyEvent *key) const
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool forward = key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier;
+    const bool backward = key->key() == Qt::Key_Backtab
+        || (key->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
+    for (int i = 0; i < 5; ++i) {
+        if (forward && from == txtAnswer[i])
+            return i;
+        QObject *after = i < 4 ? static_cast<QObject *>(txtAnswer[i + 1]) : cmdSNext;
+        if (backward && from == after)
+            return i;
+    }
+    return -1;
+}
+
 void ComposerWindow::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mask
@@ -592,6 +618,13 @@ bool ComposerWindow::eventFilter(QObject *watched, QEvent *event)
             static_cast<QPushButton *>(watched)->click();
             return true;
         }
+        // The parked editors are hidden, which the focus chain skips: Tab from an answer and
+        // Shift+Tab from the box after an editor open it as the focus arriving there would.
+        const int row = pointsRowReachedByTab(watched, key);
+        if (row >= 0) {
+            openPointsEditor(row);
+            return true;
+        }
         break;
     }
     default:
@@ -609,6 +642,7 @@ void ComposerWindow::openPointsEditor(int row)
     m_editorOpen[row] = true;
     QLineEdit *edit = txtEdit[row];
     edit->move(Twips::point(EditorLeft, rowTop(row)));
+    edit->show();
     edit->raise();
     edit->setText(lblPoints[row]->text());
     edit->setFocus(Qt::OtherFocusReason);
@@ -622,10 +656,19 @@ void ComposerWindow::closePointsEditor(int row)
     m_editorOpen[row] = false;
     setStatus(QString());
     if (txtEdit[row]->text().isEmpty()) {
-        lblPoints[row]->setText(QStringLiteral("0"));
+        showPoints(row, QStringLiteral("0"));
         m_doc.editor().setPointsCaption(row, QStringLiteral("0"));
     }
     txtEdit[row]->move(Twips::point(EditorLeft, ParkedTop));
+    txtEdit[row]->hide();
+}
+
+void ComposerWindow::showPoints(int row, const QString &caption)
+{
+    lblPoints[row]->setText(caption);
+    // A screen reader reads the value with the name.
+    lblPoints[row]->setAccessibleName(
+        QStringLiteral("Points of answer %1: %2").arg(answerLetter(row), caption));
 }
 
 void ComposerWindow::closeOpenPointsEditor()
@@ -651,7 +694,7 @@ void ComposerWindow::pointsEdited(int row)
         edit->backspace();
         break;
     }
-    lblPoints[row]->setText(edit->text());
+    showPoints(row, edit->text());
     m_doc.editor().setPointsCaption(row, edit->text());
 }
 

@@ -90,6 +90,8 @@ public:
     QAction *mnuSaveAs;
     QAction *mnuLine;
     QAction *mnuTry;
+    QAction *mnuQuestionLine;
+    QAction *mnuDelete;
     // Alt+F4, which the window serves itself where the desktop leaves it to the window.
     QAction *actExit;
 
@@ -143,6 +145,10 @@ private:
     void openPointsEditor(int row);
     void closePointsEditor(int row);
     void closeOpenPointsEditor();
+    // The caption of a points label, which its accessible name carries too.
+    void showPoints(int row, const QString &caption);
+    // The row whose parked points editor a Tab or Shift+Tab from `from` reaches, or -1.
+    int pointsRowReachedByTab(QObject *from, const QKeyEvent *key) const;
     void pointsEdited(int row);
 
     MessageBoxService::Button ask(MessageBoxService::Icon icon, MessageBoxService::Buttons buttons,

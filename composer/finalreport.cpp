@@ -11,6 +11,7 @@
 #include "textbox.h"
 #include "windowchrome.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -133,11 +134,24 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
     m_cancel = new LabelButton(lblClickMe, QPoint(5130, 4110), QPoint(5160, 4080));
     connect(m_ok, &LabelButton::clicked, this, &FinalReport::okClicked);
     connect(m_cancel, &LabelButton::clicked, this, &FinalReport::cancelClicked);
+    // Enter in a one-line box is OK, as in any dialog; the notes box takes it as a line break.
+    for (LineBox *box : { txtQTitle, txtPass[0], txtPass[1] })
+        connect(box, &QLineEdit::returnPressed, this, &FinalReport::okClicked);
 
     setTabOrder(txtQTitle, txtPass[0]);
     setTabOrder(txtPass[0], txtPass[1]);
     setTabOrder(txtPass[1], txtNotes);
     hide();
+}
+
+void FinalReport::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is Cancel wherever the focus is on the report.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT cancelClicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString FinalReport::backgroundPicture() const

@@ -43,8 +43,13 @@ public:
     SvgImage *imgCorner2;
 
 Q_SIGNALS:
+    // A click on OK, or Enter in a one-line box.
     void okClicked();
+    // A click on Cancel, or Esc.
     void cancelClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     SvgImage *m_background;

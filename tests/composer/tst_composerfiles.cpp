@@ -1561,7 +1561,7 @@ void TestComposerFiles::commandsDoNothingWhileSomethingIsOpen()
     auto tryEveryCommand = [&] {
         tried = true;
         modalDuring = QApplication::activeModalWidget();
-        for (Qt::Key key : { Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_A, Qt::Key_T }) {
+        for (Qt::Key key : { Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_A, Qt::Key_T, Qt::Key_D }) {
             QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : w;
             QTest::keyClick(focus, key, Qt::ControlModifier);
             QTest::keyClick(w->txtAnswer[0], key, Qt::ControlModifier);

@@ -7,6 +7,7 @@
 #include "textbox.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using Button = MessageBoxService::Button;
 using Icon = MessageBoxService::Icon;
@@ -107,6 +109,7 @@ private Q_SLOTS:
     void hintColours();
     void hiddenButtonsShowTheirRings();
     void nextRefusesQuestion254();
+    void deleteAsksFirst_data();
     void deleteAsksFirst();
     void boxesTakeWhatTheFileHolds();
     void oneLineBoxesTakeNoBreakOrTab_data();
@@ -116,6 +119,10 @@ private Q_SLOTS:
     void helpButtonAndF1();
     void minimiseButton();
     void everyNamedControlIsThere();
+    void reportKeys_data();
+    void reportKeys();
+    void pointsAsAScreenReaderFindsThem();
+    void helpListsEveryKey();
 };
 
 void TestComposerWindow::startUpPage()
@@ -739,11 +746,14 @@ void TestComposerWindow::menuItems()
                           + action->shortcut().toString(QKeySequence::NativeText));
         names << action->objectName();
     }
-    QCOMPARE(names,
+    QCOMPARE(names.mid(0, 6),
              (QStringList{ "mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuLine", "mnuTry" }));
-    QCOMPARE(texts,
+    QCOMPARE(texts.mid(0, 6),
              (QStringList{ "&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "Save &As\tCtrl+A",
                            "-", "&Try Out\tCtrl+T" }));
+    // Below them, after a separator: deleting a question from the keyboard.
+    QCOMPARE(names.mid(6), (QStringList{ "mnuQuestionLine", "mnuDelete" }));
+    QCOMPARE(texts.mid(6), (QStringList{ "-", "&Delete Question\tCtrl+D" }));
     QVERIFY(!w->mnuSave->isEnabled());
     QVERIFY(w->mnuSaveAs->isEnabled());
 }
@@ -858,28 +868,50 @@ void TestComposerWindow::nextRefusesQuestion254()
     QCOMPARE(w->txtQuest->text(), QStringLiteral("last"));
 }
 
+void TestComposerWindow::deleteAsksFirst_data()
+{
+    QTest::addColumn<QString>("by");
+    QTest::newRow("a click on Delete") << "click";
+    QTest::newRow("Ctrl+D in the question box") << "key";
+    QTest::newRow("Ctrl+D in a points editor") << "key in points";
+}
+
 void TestComposerWindow::deleteAsksFirst()
 {
+    QFETCH(QString, by);
     ComposerFixture f;
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
-    QTest::mouseClick(w->imgDel, Qt::LeftButton);
+    auto pressDelete = [&] {
+        if (by == QLatin1String("click")) {
+            QTest::mouseClick(w->imgDel, Qt::LeftButton);
+            return;
+        }
+        QWidget *focus = w->txtQuest;
+        if (by == QLatin1String("key in points")) {
+            QTest::mouseClick(w->lblPoints[1], Qt::LeftButton);
+            focus = w->txtEdit[1];
+        }
+        QTest::keyClick(focus, Qt::Key_D, Qt::ControlModifier);
+    };
+    pressDelete();
     QVERIFY(f.messages.messages().isEmpty()); // one question: nothing to ask
 
     QTest::keyClicks(w->txtQuest, QStringLiteral("one"));
     w->next();
     QTest::keyClicks(w->txtQuest, QStringLiteral("two"));
     f.messages.queueAnswer(Button::No);
-    QTest::mouseClick(w->imgDel, Qt::LeftButton);
+    pressDelete();
     QCOMPARE(f.messages.last().text, QStringLiteral("Do you want to delete Question No 2 ?"));
     QCOMPARE(f.messages.last().buttons, Buttons::YesNo);
     QCOMPARE(w->lblTotalQu->text(), QStringLiteral("2"));
 
     f.messages.queueAnswer(Button::Yes);
-    QTest::mouseClick(w->imgDel, Qt::LeftButton);
+    pressDelete();
     QCOMPARE(w->lblQuestNum->text(), QStringLiteral("1."));
     QCOMPARE(w->lblTotalQu->text(), QStringLiteral("1"));
     QCOMPARE(w->txtQuest->text(), QStringLiteral("one"));
+    QCOMPARE(w->openPointsEditor(), -1);
 }
 
 void TestComposerWindow::boxesTakeWhatTheFileHolds()
@@ -1045,6 +1077,113 @@ void TestComposerWindow::everyNamedControlIsThere()
     for (const QString &name : names)
         QVERIFY2(f.window->findChild<QObject *>(name), qPrintable(name));
     QCOMPARE(f.window->objectName(), QStringLiteral("frmExTest"));
+}
+
+void TestComposerWindow::reportKeys_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("outcome"); // "written", "cancelled" or "line break"
+
+    QTest::newRow("Enter in the title") << "txtQTitle" << int(Qt::Key_Return) << "written";
+    QTest::newRow("keypad Enter in the password")
+        << "txtPass(0)" << int(Qt::Key_Enter) << "written";
+    QTest::newRow("Enter in the password again")
+        << "txtPass(1)" << int(Qt::Key_Return) << "written";
+    QTest::newRow("Enter in the notes") << "txtNotes" << int(Qt::Key_Return) << "line break";
+    QTest::newRow("Esc in the title") << "txtQTitle" << int(Qt::Key_Escape) << "cancelled";
+    QTest::newRow("Esc in the notes") << "txtNotes" << int(Qt::Key_Escape) << "cancelled";
+}
+
+void TestComposerWindow::reportKeys()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+    QTemporaryDir dir;
+    ComposerFixture f(dir.path());
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtQuest, QStringLiteral("the question"));
+    f.chooser.saveAsPath = dir.filePath(QStringLiteral("keys.tst"));
+    QTest::keyClick(w->txtQuest, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(w->picReport->isVisible());
+    FinalReport *report = w->picReport;
+    QTest::keyClicks(report->txtQTitle, QStringLiteral("Title"));
+    QTest::keyClicks(report->txtPass[0], QStringLiteral("pw"));
+    QTest::keyClicks(report->txtPass[1], QStringLiteral("pw"));
+    QTest::keyClicks(report->txtNotes, QStringLiteral("notes"));
+
+    auto *target = report->findChild<QWidget *>(box);
+    target->setFocus();
+    report->txtNotes->moveCursor(QTextCursor::End);
+    QTest::keyClick(target, Qt::Key(key));
+    QVERIFY(f.messages.messages().isEmpty());
+    QCOMPARE(QFile::exists(f.chooser.saveAsPath), outcome == QLatin1String("written"));
+    QCOMPARE(report->isVisible(), outcome == QLatin1String("line break"));
+    if (outcome == QLatin1String("line break"))
+        QCOMPARE(report->txtNotes->text(), QStringLiteral("notes\n"));
+    else
+        QCOMPARE(QApplication::focusWidget(), w->txtQuest);
+    QCOMPARE(w->mnuSave->isEnabled(), outcome == QLatin1String("written"));
+}
+
+void TestComposerWindow::pointsAsAScreenReaderFindsThem()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    auto name = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    auto hidden = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->state().invisible;
+    };
+    QCOMPARE(name(w->lblPoints[0]), QStringLiteral("Points of answer a: 000"));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(hidden(w->txtEdit[i]), "a parked points editor is not for the screen reader");
+
+    // Tab from answer a opens its editor, which the screen reader then finds; typed points
+    // are read with the label's name.
+    QTest::keyClicks(w->txtAnswer[0], QStringLiteral("Paris"));
+    QTest::keyClick(w->txtAnswer[0], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->txtEdit[0]);
+    QVERIFY(!hidden(w->txtEdit[0]));
+    QCOMPARE(name(w->txtEdit[0]), QStringLiteral("Points of answer a"));
+    QTest::keyClicks(w->txtEdit[0], QStringLiteral("10"));
+    QCOMPARE(name(w->lblPoints[0]), QStringLiteral("Points of answer a: 10"));
+    QTest::keyClick(w->txtEdit[0], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->txtAnswer[1]);
+    QVERIFY(hidden(w->txtEdit[0]));
+
+    // Shift+Tab comes back into the editor behind it; a question shown names its points.
+    QTest::keyClick(w->txtAnswer[1], Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w->txtEdit[0]);
+    w->next();
+    QCOMPARE(name(w->lblPoints[0]), QStringLiteral("Points of answer a: 000"));
+    w->back();
+    QCOMPARE(name(w->lblPoints[0]), QStringLiteral("Points of answer a: 10"));
+}
+
+void TestComposerWindow::helpListsEveryKey()
+{
+    QFile page(QStringLiteral(":/help/composer.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(page.readAll());
+    const int keyboard = int(help.indexOf(QLatin1String("<h2>Keyboard</h2>")));
+    QVERIFY2(keyboard >= 0, "the help page has a Keyboard section");
+    const QString section = help.mid(keyboard);
+
+    // Every key the window's commands take, and the keys of its panels and prompt.
+    ComposerFixture f;
+    QStringList keys = { "F1", "Tab, Shift+Tab", "Enter", "Esc" };
+    for (const QAction *command : f.window->actions()) {
+        QVERIFY(!command->shortcut().isEmpty());
+        keys << command->shortcut().toString(QKeySequence::NativeText);
+    }
+    QVERIFY(keys.contains(QStringLiteral("Ctrl+D")));
+    for (const QString &key : keys)
+        QVERIFY2(section.contains(QStringLiteral("<tr><td>%1</td>").arg(key)), qPrintable(key));
 }
 
 QTEST_MAIN(TestComposerWindow)
