@@ -19,27 +19,9 @@ cp "$test" "$work/bench.tst"
 exam="$work/QuizzanE"
 test="$work/bench.tst"
 
-display=:${QUIZZANO_BENCH_DISPLAY:-97}
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$display
-until xdotool getdisplaygeometry >/dev/null 2>&1; do :; done
-
-# Milliseconds from the start of the program to its window named $1 being mapped.
-time_to_window() {
-  local name=$1; shift
-  local start end pid
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>&1 &
-  pid=$!
-  until xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; do :; done
-  end=$(date +%s%N)
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
-  echo $(( (end - start) / 1000000 ))
-}
-
-median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+source "$(dirname "$0")/startuptiming.bash"
+trap 'stop_display; rm -rf "$work"' EXIT
+start_display 97
 
 bare_times=(); exam_times=()
 for _ in $(seq "$runs"); do

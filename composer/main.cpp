@@ -18,7 +18,10 @@ int main(int argc, char *argv[])
         QStringLiteral("QuizzanC"), QStringLiteral("[TEST.tst]"),
         QStringLiteral("Writes and edits Quizzano tests. A test named here is opened once "
                        "its password is given."),
-        QStringLiteral("A relative path is taken from the program's folder."));
+        QStringLiteral("A relative path is taken from the program's folder, or, started as "
+                       "quizzano-composer, from the folder\nit is typed in."));
+    commandLine.setCommandName(QStringLiteral("quizzano-composer"),
+                               QString::fromLocal8Bit(argv[0]));
     const ProgramCommandLine::Outcome outcome
         = commandLine.read(ProgramCommandLine::argumentsOf(argc, argv).mid(1),
                            [argv] { return ProgramCommandLine::programFolderOf(argv[0]); });

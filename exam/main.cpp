@@ -19,7 +19,9 @@ int main(int argc, char *argv[])
         QStringLiteral("Takes a Quizzano test: asks the candidate's name, shows the questions "
                        "one at a time\nand the results at the end. Without a test it shows "
                        "its file dialog."),
-        QStringLiteral("A relative path is taken from the program's folder."));
+        QStringLiteral("A relative path is taken from the program's folder, or, started as "
+                       "quizzano-exam, from the folder\nit is typed in."));
+    commandLine.setCommandName(QStringLiteral("quizzano-exam"), QString::fromLocal8Bit(argv[0]));
     const ProgramCommandLine::Outcome outcome
         = commandLine.read(ProgramCommandLine::argumentsOf(argc, argv).mid(1),
                            [argv] { return ProgramCommandLine::programFolderOf(argv[0]); });

@@ -34,6 +34,11 @@ void ProgramCommandLine::addOption(const Option &option)
     m_options.append(option);
 }
 
+void ProgramCommandLine::setCommandName(const QString &command, const QString &startedAs)
+{
+    m_startedAsCommand = QFileInfo(startedAs).fileName() == command;
+}
+
 const ProgramCommandLine::Option *ProgramCommandLine::optionNamed(const QString &name) const
 {
     for (const Option &option : m_options) {
@@ -83,7 +88,9 @@ ProgramCommandLine::Outcome ProgramCommandLine::read(const QStringList &argument
 
         if (!option) {
             // A test whose name begins with "-" is still a test.
-            const QString folder = programFolder ? programFolder() : QString();
+            const QString folder = m_startedAsCommand ? QDir::currentPath()
+                : programFolder                       ? programFolder()
+                                                      : QString();
             if (QFileInfo::exists(QDir(folder).filePath(argument))) {
                 m_fileWords.append(argument);
                 continue;
@@ -110,6 +117,14 @@ ProgramCommandLine::Outcome ProgramCommandLine::read(const QStringList &argument
         }
         help = help || key == Help;
         version = version || key == Version;
+    }
+    if (m_startedAsCommand) {
+        // The program makes a relative path its own folder's; one that names a file here
+        // is handed on whole. A path in quotes is left as it is, for the program to read.
+        const QString text = commandLineText();
+        if (!text.isEmpty() && !text.startsWith(QLatin1Char('"')) && QDir::isRelativePath(text)
+            && QFileInfo::exists(text))
+            m_fileWords = QStringList{ QDir::current().absoluteFilePath(text) };
     }
     if (help)
         return Outcome::Help;

@@ -39,8 +39,15 @@ public:
 
     void addOption(const Option &option);
 
+    // The command on the path that starts the program in a system install
+    // ("quizzano-exam", a link to the program). Started under that name (startedAs is the
+    // program's argv[0]), the program takes a relative test path from the working folder, as
+    // a command typed at a prompt does; started as itself, from its own folder.
+    void setCommandName(const QString &command, const QString &startedAs);
+
     // arguments: those after the program's own name. programFolder is asked only for an
-    // argument that begins with "-" and is no option; a relative name is looked up there.
+    // argument that begins with "-" and is no option; a relative name is looked up there
+    // (in the working folder when started as the command).
     Outcome read(const QStringList &arguments, const std::function<QString()> &programFolder);
 
     QString commandLineText() const;
@@ -72,6 +79,7 @@ private:
     QString m_about;
     QString m_notes;
     QList<Option> m_options;
+    bool m_startedAsCommand = false;
     QStringList m_fileWords;
     QMap<QString, QString> m_values; // first name of each option given -> its value
     QString m_error;

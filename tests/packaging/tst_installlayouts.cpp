@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 // A header record whose signature field holds the signature text.
@@ -63,7 +65,8 @@ private Q_SLOTS:
     void systemDesktopKnowsTests();
     void manualPages();
     void commandsOnThePath();
-    void startersTakeRelativePathsFromHere();
+    void commandsAreLinksToThePrograms();
+    void commandTakesTestsFromWhereItIsTyped();
 
 private:
     QString install(const QString &component);
@@ -298,48 +301,48 @@ void TestInstallLayouts::commandsOnThePath()
     }
 }
 
-void TestInstallLayouts::startersTakeRelativePathsFromHere()
+void TestInstallLayouts::commandsAreLinksToThePrograms()
 {
-    // A copy of the installed tree whose exam only notes the arguments it is given.
-    const QString tree = m_scratch.filePath(QStringLiteral("recording"));
-    QVERIFY(QDir().mkpath(tree + QLatin1String("/bin")));
-    QVERIFY(QDir().mkpath(tree + QLatin1String("/lib/quizzano")));
-    QVERIFY(QFile::copy(m_system + QLatin1String("/bin/quizzano-exam"),
-                        tree + QLatin1String("/bin/quizzano-exam")));
-    const QString record = tree + QLatin1String("/arguments");
-    QFile program(tree + QLatin1String("/lib/quizzano/QuizzanE"));
-    QVERIFY(program.open(QIODevice::WriteOnly));
-    program.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
-                  + QFile::encodeName(record) + "'\n");
-    program.close();
-    QVERIFY(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
-    // Reached through a link on the path, as /usr/bin entries often are.
-    QVERIFY(QFile::link(tree + QLatin1String("/bin/quizzano-exam"),
-                        m_scratch.filePath(QStringLiteral("linked-exam"))));
-
-    const QString here = m_scratch.filePath(QStringLiteral("typed in here"));
-    QVERIFY(QDir().mkpath(here + QLatin1String("/sub")));
-    for (const char *name : { "Unit 1.tst", "-reverse", "sub/b.tst" }) {
-        QFile file(here + QLatin1Char('/') + QLatin1String(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+    for (const char *command : { "quizzano-exam", "quizzano-composer" }) {
+        const QFileInfo link(m_system + QLatin1String("/bin/") + QLatin1String(command));
+        QVERIFY2(link.isSymLink(), command);
+        // Relative, so that the tree can be moved.
+        char target[4096] = {};
+        QVERIFY(readlink(QFile::encodeName(link.filePath()).constData(), target, sizeof target - 1)
+                > 0);
+        QVERIFY2(target[0] != '/', target);
     }
-    const QStringList typed{ "Unit 1.tst",       "-reverse", "sub/b.tst", "missing.tst",
-                             "/srv/tests/a.tst", "--help",   "--",        "\"quoted.tst\"" };
-    const QStringList expected{ here + "/Unit 1.tst",
-                                here + "/-reverse",
-                                here + "/sub/b.tst",
-                                "missing.tst",
-                                "/srv/tests/a.tst",
-                                "--help",
-                                "--",
-                                "\"quoted.tst\"" };
-    const ToolRun run = runTool(m_scratch.filePath(QStringLiteral("linked-exam")), typed,
-                                QProcessEnvironment::systemEnvironment(), here);
-    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
-    QFile written(record);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromLocal8Bit(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-             expected);
+    QCOMPARE(QFileInfo(m_system + QLatin1String("/bin/quizzano-exam")).canonicalFilePath(),
+             QFileInfo(m_system + QLatin1String("/lib/quizzano/QuizzanE")).canonicalFilePath());
+    QCOMPARE(QFileInfo(m_system + QLatin1String("/bin/quizzano-composer")).canonicalFilePath(),
+             QFileInfo(m_system + QLatin1String("/lib/quizzano/QuizzanC")).canonicalFilePath());
+}
+
+void TestInstallLayouts::commandTakesTestsFromWhereItIsTyped()
+{
+    // A test named like an option lies in the folder the command is typed in, not in the
+    // program's: taken as a test, the exam goes on to open its window, which fails here for
+    // want of a display; taken as an option, it would be refused as unknown.
+    const QString here = m_scratch.filePath(QStringLiteral("typed in here"));
+    QVERIFY(QDir().mkpath(here));
+    QFile test(here + QLatin1String("/-odd"));
+    QVERIFY(test.open(QIODevice::WriteOnly));
+    test.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QString exam = m_system + QLatin1String("/bin/quizzano-exam");
+
+    const ToolRun taken = runTool(exam, { QStringLiteral("-odd") }, environment, here);
+    QVERIFY2(taken.output.contains(QLatin1String("connect to display"))
+                 && !taken.output.contains(QLatin1String("unknown option")),
+             qPrintable(taken.output));
+    const ToolRun refused = runTool(exam, { QStringLiteral("-odd") }, environment, m_system);
+    QVERIFY(refused.finished);
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.output.startsWith("QuizzanE: unknown option \"-odd\""),
+             qPrintable(refused.output));
 }
 
 QTEST_GUILESS_MAIN(TestInstallLayouts)

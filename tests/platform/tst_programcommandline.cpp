@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void read_data();
     void read();
     void programFolderAskedOnlyForUnknownDashes();
+    void startedAsTheCommand_data();
+    void startedAsTheCommand();
     void usageListsEveryOption();
     void programs_data();
     void programs();
@@ -146,6 +149,67 @@ void TestProgramCommandLine::programFolderAskedOnlyForUnknownDashes()
     QCOMPARE(asked, 0);
     commandLine.read({ "-reverse" }, folder);
     QCOMPARE(asked, 1);
+}
+
+void TestProgramCommandLine::startedAsTheCommand_data()
+{
+    QTest::addColumn<QString>("startedAs"); // argv[0]
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("text"); // "HERE/" stands for the working folder
+
+    const int start = int(Outcome::Start);
+    const QString command = QStringLiteral("/usr/bin/quizzano-exam");
+    QTest::newRow("relative test here")
+        << command << QStringList{ "Unit 1.tst" } << start << "HERE/Unit 1.tst";
+    QTest::newRow("split by the shell")
+        << command << QStringList{ "Unit", "1.tst" } << start << "HERE/Unit 1.tst";
+    QTest::newRow("in a folder here")
+        << command << QStringList{ "sub/b.tst" } << start << "HERE/sub/b.tst";
+    QTest::newRow("reached through the path")
+        << "quizzano-exam" << QStringList{ "Unit 1.tst" } << start << "HERE/Unit 1.tst";
+    QTest::newRow("dash name here, not in the program folder")
+        << command << QStringList{ "-here" } << start << "HERE/-here";
+    QTest::newRow("after --") << command << QStringList{ "--", "-here" } << start << "HERE/-here";
+    QTest::newRow("missing here: as typed")
+        << command << QStringList{ "missing.tst" } << start << "missing.tst";
+    QTest::newRow("absolute") << command << QStringList{ "/srv/a.tst" } << start << "/srv/a.tst";
+    QTest::newRow("quoted: for the program")
+        << command << QStringList{ "\"Unit 1.tst\"" } << start << "\"Unit 1.tst\"";
+    QTest::newRow("dash name only in the program folder")
+        << command << QStringList{ "-reverse" } << int(Outcome::WrongUsage) << "";
+    // Started as itself, the program keeps its own folder's rule.
+    QTest::newRow("the program itself")
+        << "/usr/lib/quizzano/QuizzanE" << QStringList{ "Unit 1.tst" } << start << "Unit 1.tst";
+    QTest::newRow("the program itself, dash name here")
+        << "/usr/lib/quizzano/QuizzanE" << QStringList{ "-here" } << int(Outcome::WrongUsage) << "";
+}
+
+void TestProgramCommandLine::startedAsTheCommand()
+{
+    QFETCH(QString, startedAs);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, outcome);
+    QFETCH(QString, text);
+
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    QVERIFY(QDir(here.path()).mkpath(QStringLiteral("sub")));
+    for (const char *name : { "Unit 1.tst", "-here", "sub/b.tst" }) {
+        QFile file(here.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(here.path()));
+    const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+
+    ProgramCommandLine commandLine = examCommandLine();
+    commandLine.setCommandName(QStringLiteral("quizzano-exam"), startedAs);
+    const QString folder = m_folder.path();
+    QCOMPARE(int(commandLine.read(arguments, [folder] { return folder; })), outcome);
+    if (outcome == int(Outcome::Start))
+        QCOMPARE(commandLine.commandLineText(),
+                 QString(text).replace(QLatin1String("HERE"), QDir::currentPath()));
 }
 
 void TestProgramCommandLine::usageListsEveryOption()

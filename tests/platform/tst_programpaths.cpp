@@ -32,8 +32,7 @@ void TestProgramPaths::folderPrefix_data()
     QTest::newRow("root") << "/" << native << "/";
     QTest::newRow("folder") << "/srv/tests" << native << "/srv/tests/";
     QTest::newRow("folder given with separator") << "/srv/tests/" << native << "/srv/tests/";
-    QTest::newRow("backslash is a file name character here")
-        << "/srv/a\\" << native << "/srv/a\\/";
+    QTest::newRow("backslash is a file name character here") << "/srv/a\\" << native << "/srv/a\\/";
 #endif
 }
 
@@ -50,13 +49,19 @@ void TestProgramPaths::stripSurroundingQuotes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("path");
 
-    QTest::newRow("quoted") << "\"C:\\Tests\\My test.tst\"" << "C:\\Tests\\My test.tst";
-    QTest::newRow("unquoted") << "C:\\Tests\\My test.tst" << "C:\\Tests\\My test.tst";
+    QTest::newRow("quoted") << "\"C:\\Tests\\My test.tst\""
+                            << "C:\\Tests\\My test.tst";
+    QTest::newRow("unquoted") << "C:\\Tests\\My test.tst"
+                              << "C:\\Tests\\My test.tst";
     // A missing closing quote still costs the last character.
-    QTest::newRow("opening quote only") << "\"/tmp/a.tst" << "/tmp/a.ts";
-    QTest::newRow("single quote character") << "\"" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("quote inside is kept") << "/tmp/say \"hi\".tst" << "/tmp/say \"hi\".tst";
+    QTest::newRow("opening quote only") << "\"/tmp/a.tst"
+                                        << "/tmp/a.ts";
+    QTest::newRow("single quote character") << "\""
+                                            << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("quote inside is kept") << "/tmp/say \"hi\".tst"
+                                          << "/tmp/say \"hi\".tst";
 }
 
 void TestProgramPaths::stripSurroundingQuotes()
@@ -72,10 +77,12 @@ void TestProgramPaths::commandText_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("drive root") << "C:\\" << "C:\\a.tst" << "\"C:\\QuizzanE.exe\" \"C:\\a.tst\"";
-    QTest::newRow("blanks")
-        << "D:\\My Exams" << "D:\\My Exams\\Unit 1.tst"
-        << "\"D:\\My Exams\\QuizzanE.exe\" \"D:\\My Exams\\Unit 1.tst\"";
+    QTest::newRow("drive root") << "C:\\"
+                                << "C:\\a.tst"
+                                << "\"C:\\QuizzanE.exe\" \"C:\\a.tst\"";
+    QTest::newRow("blanks") << "D:\\My Exams"
+                            << "D:\\My Exams\\Unit 1.tst"
+                            << "\"D:\\My Exams\\QuizzanE.exe\" \"D:\\My Exams\\Unit 1.tst\"";
 }
 
 void TestProgramPaths::commandText()
@@ -83,9 +90,9 @@ void TestProgramPaths::commandText()
     QFETCH(QString, folder);
     QFETCH(QString, argument);
     QFETCH(QString, text);
-    const ProgramPaths::Command command{
-        ProgramPaths::siblingProgram(folder, QStringLiteral("QuizzanE"), Style::Windows),
-        {argument}};
+    const ProgramPaths::Command command{ ProgramPaths::siblingProgram(
+                                             folder, QStringLiteral("QuizzanE"), Style::Windows),
+                                         { argument } };
     QCOMPARE(command.text(), text);
 }
 
