@@ -1,6 +1,7 @@
 #include "composerwindow.h"
 
 #include "captionbuttons.h"
+#include "dialoginterchangechooser.h"
 #include "dragstate.h"
 #include "finalreport.h"
 #include "helpservice.h"
@@ -91,6 +92,8 @@ ComposerWindow::ComposerWindow(const Services &services, TestFileChooser *choose
     : QWidget(parent),
       m_services(services),
       m_chooser(chooser),
+      m_dialogInterchange(std::make_unique<DialogInterchangeChooser>()),
+      m_interchange(m_dialogInterchange.get()),
       m_programFolder(programFolder),
       m_commandLine(commandLine)
 {
@@ -319,6 +322,15 @@ void ComposerWindow::buildMenu()
                            QKeySequence(Qt::CTRL | Qt::Key_D), &ComposerWindow::deleteQuestion);
     mnuMain->addAction(mnuDelete);
 
+    mnuImport = addCommand("mnuImport", QStringLiteral("&Import\u2026"),
+                           QKeySequence(Qt::CTRL | Qt::Key_I), &ComposerWindow::importTest);
+    mnuExport = addCommand("mnuExport", QStringLiteral("&Export\u2026"),
+                           QKeySequence(Qt::CTRL | Qt::Key_E), &ComposerWindow::exportTest);
+    mnuExtrasLine = mnuMain->addSeparator();
+    mnuExtrasLine->setObjectName(QStringLiteral("mnuExtrasLine"));
+    mnuMain->addAction(mnuImport);
+    mnuMain->addAction(mnuExport);
+
     actExit = new QAction(QStringLiteral("Exit"), this);
     actExit->setObjectName(QStringLiteral("actExit"));
     actExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -439,6 +451,8 @@ void ComposerWindow::showDocument()
     mnuSaveAs->setEnabled(editing);
     mnuTry->setEnabled(editing);
     mnuDelete->setEnabled(editing);
+    mnuImport->setEnabled(editing);
+    mnuExport->setEnabled(editing);
 
     const bool reportOpen = m_doc.isReportOpen();
     if (reportOpen && !panel->isVisible()) {
@@ -867,6 +881,23 @@ void ComposerWindow::perform(Step step)
             step = m_doc.examStarted(started, command.program);
             break;
         }
+        case Do::ChooseImportFile: {
+            const std::optional<QString> path = m_interchange->chooseImport(this);
+            regainKeyboard();
+            // The test is replaced: an open points editor belongs to the one left.
+            if (path)
+                closeOpenPointsEditor();
+            step = m_doc.importChosen(path);
+            break;
+        }
+        case Do::ChooseExportFile: {
+            const std::optional<InterchangeChooser::ExportTarget> target
+                = m_interchange->chooseExport(this);
+            regainKeyboard();
+            step = target ? m_doc.exportChosen(target->path, target->format)
+                          : m_doc.exportChosen(std::nullopt, Interchange::Format::Unknown);
+            break;
+        }
         case Do::Close:
             // Inside closeEvent the close under way is Exit's last step.
             if (!m_closing)
@@ -901,6 +932,23 @@ void ComposerWindow::newTest()
 void ComposerWindow::openTest()
 {
     perform(m_doc.open());
+}
+
+void ComposerWindow::importTest()
+{
+    perform(m_doc.importTest());
+}
+
+void ComposerWindow::exportTest()
+{
+    // Points typed into an open editor belong to the test that is written.
+    closeOpenPointsEditor();
+    perform(m_doc.exportTest());
+}
+
+void ComposerWindow::setInterchangeChooser(InterchangeChooser *chooser)
+{
+    m_interchange = chooser;
 }
 
 void ComposerWindow::tryOut()

@@ -7,8 +7,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class CaptionButtons;
 class FinalReport;
+class InterchangeChooser;
 class OvalShape;
 class LabelButton;
 class PasswordPrompt;
@@ -49,6 +52,10 @@ public:
     QString programFolder() const { return m_programFolder; }
     // The points editor over its label, or -1.
     int openPointsEditor() const;
+
+    // Import and Export ask for their files through chooser (the desktop's file dialogs
+    // unless set); the window does not own it.
+    void setInterchangeChooser(InterchangeChooser *chooser);
 
     void OpenStartupTest();
     void OpenTestFile(const QString &path);
@@ -92,6 +99,11 @@ public:
     QAction *mnuTry;
     QAction *mnuQuestionLine;
     QAction *mnuDelete;
+    // Below the commands above, after a line of their own: questions from and to other
+    // formats.
+    QAction *mnuExtrasLine;
+    QAction *mnuImport;
+    QAction *mnuExport;
     // Alt+F4, which the window serves itself where the desktop leaves it to the window.
     QAction *actExit;
 
@@ -105,6 +117,8 @@ public Q_SLOTS:
     void newTest();
     void openTest();
     void tryOut();
+    void importTest();
+    void exportTest();
     void reportOk();
     void reportCancel();
 
@@ -160,6 +174,8 @@ private:
 
     Services m_services;
     TestFileChooser *m_chooser;
+    std::unique_ptr<InterchangeChooser> m_dialogInterchange;
+    InterchangeChooser *m_interchange;
     QString m_programFolder;
     QString m_commandLine;
     ComposerDocument m_doc;

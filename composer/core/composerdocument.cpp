@@ -1,8 +1,12 @@
 #include "composerdocument.h"
 
 #include "reportcheck.h"
+#include "testexport.h"
+#include "testimport.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <utility>
 
@@ -42,6 +46,25 @@ Step telling(const Message &m, ComposerDocument::Box focus = ComposerDocument::B
     Step step = nothing(focus);
     step.message = m;
     return step;
+}
+
+// At most this many lines of an import's or export's report go into its message; the rest
+// are counted.
+constexpr int ReportLinesShown = 12;
+
+QString reportText(const QStringList &lines)
+{
+    QString text;
+    for (int i = 0; i < lines.size() && i < ReportLinesShown; ++i)
+        text += QStringLiteral("\r\n") + lines.at(i);
+    if (lines.size() > ReportLinesShown)
+        text += QStringLiteral("\r\n... and %1 more.").arg(lines.size() - ReportLinesShown);
+    return text;
+}
+
+Message information(const QString &text)
+{
+    return message(Message::Icon::Information, Message::Buttons::Ok, Title, text);
 }
 
 } // namespace
@@ -212,6 +235,13 @@ Step ComposerDocument::answer(Answer button)
         m_waiting = Command::None;
         return m_saveAvailable ? saveNow(command) : startSaveAs(command);
     }
+    case State::ImportPrompt:
+        m_state = State::Editing;
+        if (button != Answer::Yes) {
+            m_importing.clear();
+            return nothing();
+        }
+        return finishImport(true);
     case State::TryOutPrompt:
         m_state = State::Editing;
         if (button != Answer::Yes)
@@ -347,6 +377,123 @@ std::optional<Message> ComposerDocument::deleteQuestion() const
         QStringLiteral("Do you want to delete Question No %1 ?").arg(m_editor.displayed()));
 }
 
+Step ComposerDocument::importTest()
+{
+    if (!isEditing())
+        return nothing();
+    return isChanged() ? askToSave(Command::Import) : doImport();
+}
+
+Step ComposerDocument::doImport()
+{
+    Step step;
+    step.action = Step::Do::ChooseImportFile;
+    return step;
+}
+
+Step ComposerDocument::importChosen(const std::optional<QString> &path)
+{
+    if (!isEditing() || !path)
+        return nothing();
+    QFile file(*path);
+    if (QFileInfo(*path).isDir() || !file.open(QIODevice::ReadOnly))
+        return telling(warning(QStringLiteral("%1\r\ncannot be read: %2")
+                                   .arg(*path,
+                                        QFileInfo(*path).isDir()
+                                            ? QStringLiteral("It is a folder, not a file.")
+                                            : file.errorString())));
+    m_importing = file.readAll();
+    m_importingPath = *path;
+    return finishImport(false);
+}
+
+Step ComposerDocument::finishImport(bool lossy)
+{
+    TestImport::Options options;
+    options.lossy = lossy;
+    options.fallbackTitle = QFileInfo(m_importingPath).completeBaseName();
+    const TestImport::Result result = TestImport::importBytes(m_importing, options);
+    const QString path = m_importingPath;
+    if (result.format == Interchange::Format::Unknown) {
+        m_importing.clear();
+        return telling(
+            warning(QStringLiteral("%1\r\nis not Moodle XML, GIFT, Aiken or QTI 2.1.").arg(path)));
+    }
+    if (!result.error.isEmpty()) {
+        m_importing.clear();
+        return telling(
+            warning(QStringLiteral("%1\r\ncannot be imported: %2.").arg(path, result.error)));
+    }
+    if (!result.refusals.isEmpty()) {
+        // Without lossy first: when cutting and replacing would do, the author is asked.
+        TestImport::Options cutting = options;
+        cutting.lossy = true;
+        if (!lossy && TestImport::importBytes(m_importing, cutting).ok())
+            return ask(State::ImportPrompt,
+                       message(Message::Icon::Question, Message::Buttons::YesNo, Title,
+                               QStringLiteral("%1\r\ncannot be imported as it is:%2\r\n\r\n"
+                                              "Import it with these texts cut and replaced?")
+                                   .arg(path, reportText(result.refusals))));
+        m_importing.clear();
+        return telling(warning(
+            QStringLiteral("%1\r\ncannot be imported:%2").arg(path, reportText(result.refusals))));
+    }
+    m_importing.clear();
+    // A new test, never saved, that holds the imported questions.
+    m_editor.load(result.questions);
+    m_report = Report();
+    m_report.title = result.title;
+    m_report.notes = result.notes;
+    m_openedTitleLength = int(result.title.size());
+    m_currentPath.clear();
+    m_saveAvailable = false;
+    m_editor.setChanged(true);
+    QString text = QStringLiteral("%1 question%2 imported from %3 (%4).")
+                       .arg(result.questions.size())
+                       .arg(result.questions.size() == 1 ? QString() : QStringLiteral("s"))
+                       .arg(path, Interchange::formatName(result.format));
+    if (!result.report.isEmpty())
+        text += QStringLiteral("\r\n\r\nLeft out or changed:") + reportText(result.report);
+    return telling(information(text), Box::Question);
+}
+
+Step ComposerDocument::exportTest()
+{
+    if (!isEditing())
+        return nothing();
+    Step step;
+    step.action = Step::Do::ChooseExportFile;
+    return step;
+}
+
+Step ComposerDocument::exportChosen(const std::optional<QString> &path, Interchange::Format format)
+{
+    if (!isEditing() || !path)
+        return nothing();
+    const QVector<TestRecord> questions = m_editor.commitForSave();
+    const Interchange::Quiz quiz = TestExport::toQuiz(m_report.title, m_report.notes, questions);
+    const TestExport::Result result = TestExport::write(quiz, format);
+    const QString name = Interchange::formatName(format);
+    if (!result.ok())
+        return telling(warning(
+            QStringLiteral("The test cannot be written as %1: %2.\r\nNothing has been written.")
+                .arg(name, result.error)));
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size()
+        || !file.commit())
+        return telling(message(Message::Icon::Error, Message::Buttons::Ok, Title,
+                               QStringLiteral("The test could not be exported to\r\n%1\r\n%2\r\n"
+                                              "A file that was there before is unchanged.")
+                                   .arg(*path, file.errorString())));
+    QString text = QStringLiteral("%1 question%2 exported to %3 (%4).")
+                       .arg(questions.size())
+                       .arg(questions.size() == 1 ? QString() : QStringLiteral("s"))
+                       .arg(*path, name);
+    if (!result.report.isEmpty())
+        text += QStringLiteral("\r\n\r\nLeft out or moved:") + reportText(result.report);
+    return telling(information(text), Box::Question);
+}
+
 // The steps behind the commands -------------------------------------------------------------
 
 Step ComposerDocument::goOn(Command command)
@@ -360,6 +507,8 @@ Step ComposerDocument::goOn(Command command)
         return doOpen();
     case Command::TryOut:
         return startTryOut();
+    case Command::Import:
+        return doImport();
     case Command::Exit: {
         m_state = State::Closed;
         m_waiting = Command::None;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "questioneditor.h"
+#include "quiz.h"
 #include "testfile.h"
 
 #include <QString>
@@ -28,11 +29,12 @@ public:
         FinalReport, // the final report is open and waits for OK or Cancel
         ChoosingTestToOpen, // the test file dialog in its Open mode
         PasswordPrompt, // the password of the test being opened is asked
+        ImportPrompt, // an import that would change texts asks whether to go on
         Closed, // Exit has run: the window closes
     };
 
     // A command that waits for a save the author asked for.
-    enum class Command { None, New, Open, Exit, TryOut };
+    enum class Command { None, New, Open, Exit, TryOut, Import };
 
     struct Message
     {
@@ -59,6 +61,8 @@ public:
             AskPassword, // the password prompt for promptTitle and promptHeader; then
                          // passwordAnswered()
             StartExam, // the exam on examTest; then examStarted()
+            ChooseImportFile, // a file of another format to import; then importChosen()
+            ChooseExportFile, // a file and its format to export to; then exportChosen()
             Close, // the window closes
         };
         Do action = Do::Nothing;
@@ -129,6 +133,12 @@ public:
     // Opens path with its password (the dialog's OK in Open mode goes to testChosen()).
     Step openTestFile(const QString &path);
 
+    // Questions from and to other formats (Moodle XML, GIFT, Aiken, QTI 2.1). Import asks
+    // about unsaved changes as Open does and makes the imported questions a new, unsaved
+    // test; Export writes the test as it stands, question on display included.
+    Step importTest();
+    Step exportTest();
+
     // Outcomes handed back by the window.
     Step answer(Answer button);
     Step saveAsDialogClosed(const std::optional<QString> &acceptedPath);
@@ -138,6 +148,8 @@ public:
     Step reportOk();
     Step reportCancel();
     Step examStarted(bool started, const QString &program);
+    Step importChosen(const std::optional<QString> &path);
+    Step exportChosen(const std::optional<QString> &path, Interchange::Format format);
 
     // The question Delete asks, or nothing when the test has a single question.
     std::optional<Message> deleteQuestion() const;
@@ -162,6 +174,9 @@ private:
     // when the test does not fit a test file.
     QString countQuestionsAndPoints();
     Step refuseOpen(const QString &text);
+    Step doImport();
+    // Converts the file being imported; lossy cuts and replaces what does not fit.
+    Step finishImport(bool lossy);
     Step ask(State state, const Message &message);
 
     QuestionEditor m_editor;
@@ -178,4 +193,6 @@ private:
     int m_openedTitleLength = 0;
     TestFileContents m_opening;
     QString m_openingPath;
+    QByteArray m_importing;
+    QString m_importingPath;
 };

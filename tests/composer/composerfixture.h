@@ -3,6 +3,7 @@
 #include "composerwindow.h"
 #include "dialogtestfilechooser.h"
 #include "helpservice.h"
+#include "interchangechooser.h"
 #include "messageboxservice.h"
 #include "processstarter.h"
 #include "testfilechooser.h"
@@ -39,6 +40,31 @@ public:
     QString saveAsPath;
 };
 
+// Answers Import and Export as the file dialogs would: the paths set here, or Cancel when
+// they are empty.
+class ScriptedInterchangeChooser : public InterchangeChooser
+{
+public:
+    std::optional<QString> chooseImport(QWidget *) override
+    {
+        calls.append(QStringLiteral("import"));
+        if (importPath.isEmpty())
+            return std::nullopt;
+        return importPath;
+    }
+    std::optional<ExportTarget> chooseExport(QWidget *) override
+    {
+        calls.append(QStringLiteral("export"));
+        if (exportTarget.path.isEmpty())
+            return std::nullopt;
+        return exportTarget;
+    }
+
+    QStringList calls;
+    QString importPath;
+    ExportTarget exportTarget;
+};
+
 // Drives the points editor of row like an author: a click on its label, then the keys.
 inline void typePoints(ComposerWindow *w, int row, const QString &points)
 {
@@ -62,6 +88,7 @@ struct ComposerFixture
             used = dialogChooser.get();
         }
         window = std::make_unique<ComposerWindow>(services, used, programFolder, commandLine);
+        window->setInterchangeChooser(&interchange);
     }
 
     // Shows the window and makes it the active one, so that keys reach it.
@@ -82,6 +109,7 @@ struct ComposerFixture
     RecordingProcessStarter processes;
     RecordingHelpService help;
     ScriptedChooser chooser;
+    ScriptedInterchangeChooser interchange;
     std::unique_ptr<DialogTestFileChooser> dialogChooser;
     std::unique_ptr<ComposerWindow> window;
 };

@@ -4,6 +4,7 @@
 #include "ovalshape.h"
 #include "passwordprompt.h"
 #include "svgimage.h"
+#include "testimport.h"
 #include "textbox.h"
 #include "twips.h"
 
@@ -104,6 +105,7 @@ private Q_SLOTS:
     void menuItems();
     void menuAccessLetters_data();
     void menuAccessLetters();
+    void importAndExportFromTheMenu();
     void hints_data();
     void hints();
     void hintColours();
@@ -732,6 +734,62 @@ void TestComposerWindow::menuAccessLetters()
     w->mnuMain->close();
 }
 
+// Import asks about the unsaved test as Open does, then shows the imported questions as a new
+// test with the import's report; Export writes the test on display.
+void TestComposerWindow::importAndExportFromTheMenu()
+{
+    QTemporaryDir dir;
+    const QString gift = dir.filePath("capitals.gift");
+    QFile file(gift);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("::France::What is the capital of France? {=Paris ~Lyon}\n\n"
+               "::Essay::Tell us about Paris.{}\n\nIs Rome in Italy?{T}\n");
+    file.close();
+
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtQuest, "typed");
+    f.interchange.importPath = gift;
+    f.messages.queueAnswer(MessageBoxService::Button::No);
+    const auto fromMenu = [w](Qt::Key letter) {
+        QTest::mousePress(w->imgSave, Qt::RightButton);
+        QTRY_VERIFY(w->mnuMain->isVisible());
+        QTest::mouseRelease(w->imgSave, Qt::RightButton);
+        QTest::keyClick(w->mnuMain, letter);
+    };
+    fromMenu(Qt::Key_I);
+    QCOMPARE(f.interchange.calls, QStringList{ "import" });
+    QCOMPARE(f.messages.messages().size(), 2);
+    QCOMPARE(f.messages.messages().at(0).text,
+             QStringLiteral("The test you are working on has changed.\r\n"
+                            "    Do you want to save the changes?"));
+    QCOMPARE(f.messages.last().icon, MessageBoxService::Icon::Information);
+    QVERIFY(f.messages.last().text.startsWith("2 questions imported from " + gift + " (GIFT)."));
+    QVERIFY(f.messages.last().text.contains("an essay question, left out"));
+    QCOMPARE(w->txtQuest->text(), QStringLiteral("What is the capital of France?"));
+    QCOMPARE(w->txtAnswer[0]->text(), QStringLiteral("Paris"));
+    QCOMPARE(w->lblPoints[0]->text(), QStringLiteral("100"));
+    QCOMPARE(w->lblTotalQu->text(), QStringLiteral("2"));
+    QVERIFY(w->isChanged());
+    QVERIFY(!w->mnuSave->isEnabled());
+    QVERIFY(f.chooser.calls.isEmpty());
+
+    // The points editor's value goes with the export.
+    typePoints(w, 1, "-5");
+    f.interchange.exportTarget = { dir.filePath("out.zip"), Interchange::Format::Qti };
+    fromMenu(Qt::Key_E);
+    QCOMPARE(f.interchange.calls, (QStringList{ "import", "export" }));
+    QCOMPARE(f.messages.last().text,
+             QStringLiteral("2 questions exported to %1 (QTI 2.1).").arg(dir.filePath("out.zip")));
+    QFile zip(dir.filePath("out.zip"));
+    QVERIFY(zip.open(QIODevice::ReadOnly));
+    const TestImport::Result back = TestImport::importBytes(zip.readAll(), TestImport::Options());
+    QCOMPARE(back.questions.size(), 2);
+    QCOMPARE(back.questions.at(0).slots[1].points, qint16(-5));
+    QCOMPARE(trimBlanks(back.questions.at(1).textValue()), QStringLiteral("Is Rome in Italy?"));
+}
+
 void TestComposerWindow::menuItems()
 {
     ComposerFixture f;
@@ -752,8 +810,11 @@ void TestComposerWindow::menuItems()
              (QStringList{ "&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "Save &As\tCtrl+A",
                            "-", "&Try Out\tCtrl+T" }));
     // Below them, after a separator: deleting a question from the keyboard.
-    QCOMPARE(names.mid(6), (QStringList{ "mnuQuestionLine", "mnuDelete" }));
-    QCOMPARE(texts.mid(6), (QStringList{ "-", "&Delete Question\tCtrl+D" }));
+    QCOMPARE(names.mid(6, 2), (QStringList{ "mnuQuestionLine", "mnuDelete" }));
+    QCOMPARE(texts.mid(6, 2), (QStringList{ "-", "&Delete Question\tCtrl+D" }));
+    // Below them all, after a line of their own: questions from and to other formats.
+    QCOMPARE(names.mid(8), (QStringList{ "mnuExtrasLine", "mnuImport", "mnuExport" }));
+    QCOMPARE(texts.mid(8), (QStringList{ "-", "&Import\u2026\tCtrl+I", "&Export\u2026\tCtrl+E" }));
     QVERIFY(!w->mnuSave->isEnabled());
     QVERIFY(w->mnuSaveAs->isEnabled());
 }
