@@ -385,7 +385,9 @@ void ComposerWindow::wireBoxes()
                          picReport->txtQTitle,
                          picReport->txtPass[0],
                          picReport->txtPass[1],
-                         picReport->txtNotes };
+                         picReport->txtNotes,
+                         picReport->lblOKKO,
+                         picReport->lblClickMe };
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

@@ -138,9 +138,14 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
     for (LineBox *box : { txtQTitle, txtPass[0], txtPass[1] })
         connect(box, &QLineEdit::returnPressed, this, &FinalReport::okClicked);
 
+    // OK and Cancel follow the boxes, so that the report can be finished from the keyboard.
+    m_ok->setKeyboardFocusable(true);
+    m_cancel->setKeyboardFocusable(true);
     setTabOrder(txtQTitle, txtPass[0]);
     setTabOrder(txtPass[0], txtPass[1]);
     setTabOrder(txtPass[1], txtNotes);
+    setTabOrder(txtNotes, lblOKKO);
+    setTabOrder(lblOKKO, lblClickMe);
     hide();
 }
 

@@ -383,19 +383,30 @@ void TestComposerWindow::reportKeepsTheKeyboard()
         return box && box->textCursor().selectionStart() == 0
             && box->textCursor().selectionEnd() == box->text().size();
     };
-    const QStringList order = { "txtQTitle", "txtPass(0)", "txtPass(1)", "txtNotes", "txtQTitle" };
+    // OK and Cancel come after the boxes, so that the keyboard can finish the report.
+    const QStringList order = { "txtQTitle", "txtPass(0)", "txtPass(1)", "txtNotes",
+                                "lblOKKO",   "lblClickMe", "txtQTitle" };
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusName(), order[i]);
-        QVERIFY(selected());
+        if (!order[i].startsWith(QLatin1String("lbl")))
+            QVERIFY(selected());
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QStringLiteral("lblClickMe"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focusName(), QStringLiteral("txtNotes"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("notes"));
     QCOMPARE(w->picReport->txtNotes->text(), QStringLiteral("notes"));
     QCOMPARE(w->txtQuest->text(), QStringLiteral("the question"));
 
-    QTest::mouseClick(w->picReport->lblClickMe, Qt::LeftButton);
+    // Space on the focused Cancel is a click on it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("lblClickMe"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!w->picReport->isVisible());
     QCOMPARE(focusName(), QStringLiteral("txtQuest"));
     QTest::keyClick(w->txtQuest, Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("txtAnswer(0)"));
