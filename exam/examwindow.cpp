@@ -14,6 +14,7 @@
 #include "ovalshape.h"
 #include "processstarter.h"
 #include "resultspanel.h"
+#include "resultssheet.h"
 #include "ruleline.h"
 #include "scrollinglabel.h"
 #include "svgimage.h"
@@ -107,6 +108,7 @@ ExamWindow::ExamWindow(const Services &services, const StartUpArguments &argumen
     // The controls are made once the name prompt has been answered: the prompt is the first
     // thing a candidate sees, and it comes up sooner without them.
     new KeyPreview(this, [this](QKeyEvent *key) { return m_built && !m_ended && handleKey(*key); });
+    m_sheetOutput = std::make_unique<DialogSheetOutput>(m_services.messages);
 }
 
 ExamWindow::~ExamWindow() = default;
@@ -273,6 +275,8 @@ void ExamWindow::buildControls()
     auto *panelCaption
         = new CaptionButtons(this, picResults->exitButton(), picResults->minimiseButton(), nullptr);
     connect(panelCaption, &CaptionButtons::exitClicked, this, [this] { close(); });
+    connect(picResults, &ResultsPanel::printRequested, this, &ExamWindow::printResults);
+    connect(picResults, &ResultsPanel::savePdfRequested, this, &ExamWindow::saveResultsAsPdf);
     picResults->raise();
 }
 
@@ -561,7 +565,30 @@ bool ExamWindow::handleKey(const QKeyEvent &event)
         showHelp();
         return true;
     }
+    // Printing the results: a key the exam has no other use for, on the results page only.
+    if (key == Qt::Key_P && shift == 2 && m_attempt.resultsShowing()) {
+        picResults->popUpPrintMenu();
+        return true;
+    }
     return false;
+}
+
+void ExamWindow::printResults()
+{
+    if (m_attempt.resultsShowing())
+        m_sheetOutput->print(this, ResultsSheet(m_attempt, QDateTime::currentDateTime()));
+}
+
+void ExamWindow::saveResultsAsPdf()
+{
+    if (m_attempt.resultsShowing())
+        m_sheetOutput->saveAsPdf(this, ResultsSheet(m_attempt, QDateTime::currentDateTime()));
+}
+
+void ExamWindow::setSheetOutput(std::unique_ptr<SheetOutput> output)
+{
+    Q_ASSERT(output);
+    m_sheetOutput = std::move(output);
 }
 
 bool ExamWindow::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 #include "examattempt.h"
 #include "scrollinglabel.h"
 #include "services.h"
+#include "sheetoutput.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -63,6 +64,11 @@ public:
     // Exit: the test file is closed, the registrar this run started is deleted, and every
     // window of the program closes.
     void exitExam();
+    // From the results page: the candidate's results on paper, or as a PDF file.
+    void printResults();
+    void saveResultsAsPdf();
+    // Where those go; the print and save dialogs unless a test hands in another.
+    void setSheetOutput(std::unique_ptr<SheetOutput> output);
 
     const ExamAttempt &attempt() const { return m_attempt; }
     bool hasEnded() const { return m_ended; }
@@ -130,6 +136,7 @@ private:
     QString m_startFolder;
     QString m_programFolder;
     ExamAttempt m_attempt;
+    std::unique_ptr<SheetOutput> m_sheetOutput;
     QString m_registrarPath;
 
     bool m_built = false;

@@ -10,7 +10,11 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTextLayout>
+
+#include <iterator>
 
 namespace {
 
@@ -21,6 +25,16 @@ constexpr int MarkSize = 285;
 constexpr int WrongMarkSize = 255;
 // The right end of the white rules, and of everything written on the page.
 constexpr int RulesEnd = 6780;
+
+// The figures' captions, in the page's order.
+const char *const FigureCaptions[] = {
+    QT_TRANSLATE_NOOP("ResultsPanel", "Total Number of Questions:"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "The Greatest Possible Points:"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "You Scored:"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "Calculated by Percent:"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "Correct Answers:"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "Incorrect Answers:"),
+};
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int left, int top)
 {
@@ -126,29 +140,52 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
     {
         QLabel **caption;
         const char *captionName;
-        const char *text;
         QLabel **value;
         const char *valueName;
     };
     const Row rows[] = {
-        { &plblTnum, "plblTnum", QT_TR_NOOP("Total Number of Questions:"), &plblQNumb,
-          "plblQNumb" },
-        { &plblTGP, "plblTGP", QT_TR_NOOP("The Greatest Possible Points:"), &plblMaxP, "plblMaxP" },
-        { &plblTSco, "plblTSco", QT_TR_NOOP("You Scored:"), &plblScores, "plblScores" },
-        { &plblCalc, "plblCalc", QT_TR_NOOP("Calculated by Percent:"), &plblPercent,
-          "plblPercent" },
-        { &plblCorrect, "plblCorrect", QT_TR_NOOP("Correct Answers:"), &plblCorrA, "plblCorrA" },
-        { &plblInC, "plblInC", QT_TR_NOOP("Incorrect Answers:"), &plblInCorrA, "plblInCorrA" },
+        { &plblTnum, "plblTnum", &plblQNumb, "plblQNumb" },
+        { &plblTGP, "plblTGP", &plblMaxP, "plblMaxP" },
+        { &plblTSco, "plblTSco", &plblScores, "plblScores" },
+        { &plblCalc, "plblCalc", &plblPercent, "plblPercent" },
+        { &plblCorrect, "plblCorrect", &plblCorrA, "plblCorrA" },
+        { &plblInC, "plblInC", &plblInCorrA, "plblInCorrA" },
     };
+    static_assert(std::size(rows) == std::size(FigureCaptions));
+    const QStringList captions = figureCaptions();
     int top = 1620;
     for (const Row &row : rows) {
-        *row.caption = makeLabel(this, row.captionName, tr(row.text), 1380, top);
+        const int index = int(&row - rows);
+        *row.caption = makeLabel(this, row.captionName, captions.at(index), 1380, top);
         (*row.caption)->setFont(totals);
         (*row.caption)->adjustSize();
         *row.value = makeLabel(this, row.valueName, QString(), 3840, top);
         (*row.value)->setFont(totalsBold);
         top += 300;
     }
+
+    // Printing sits right of the figures, where the page has room; a click or Ctrl+P opens
+    // its menu.
+    pCmdPrint = new QPushButton(tr("Print…"), this);
+    pCmdPrint->setObjectName(QStringLiteral("pCmdPrint"));
+    pCmdPrint->setAccessibleName(tr("Print Results"));
+    pCmdPrint->setAccessibleDescription(tr("Prints your results or saves them as a PDF file"));
+    pCmdPrint->setToolTip(tr("Print your results or save them as a PDF file (Ctrl+P)"));
+    pCmdPrint->setFocusPolicy(Qt::NoFocus);
+    pCmdPrint->setCursor(Qt::PointingHandCursor);
+    pCmdPrint->setFont(totals);
+    pCmdPrint->setGeometry(Twips::rect(5100, 1590, 1680, 360));
+    QPalette button = pCmdPrint->palette();
+    button.setColor(QPalette::Button, QColor(0x20, 0x20, 0x70));
+    button.setColor(QPalette::ButtonText, Qt::white);
+    pCmdPrint->setPalette(button);
+    pMnuPrint = new QMenu(this);
+    pMnuPrint->setObjectName(QStringLiteral("pMnuPrint"));
+    QAction *print = pMnuPrint->addAction(tr("&Print…"), this, &ResultsPanel::printRequested);
+    print->setObjectName(QStringLiteral("pMnuPrintResults"));
+    QAction *pdf = pMnuPrint->addAction(tr("Save as P&DF…"), this, &ResultsPanel::savePdfRequested);
+    pdf->setObjectName(QStringLiteral("pMnuSavePdf"));
+    connect(pCmdPrint, &QPushButton::clicked, this, &ResultsPanel::popUpPrintMenu);
 
     makeRule(this, "pLine5", 120, RulesEnd, 3540);
     makeRule(this, "pLine6", 120, RulesEnd, 3600);
@@ -198,16 +235,35 @@ void ResultsPanel::setCaptionPictures(const QString &help, const QString &minimi
     pImgExit->setPicture(exit);
 }
 
+QStringList ResultsPanel::figureCaptions()
+{
+    QStringList captions;
+    for (const char *caption : FigureCaptions)
+        captions.append(tr(caption));
+    return captions;
+}
+
+QStringList ResultsPanel::figureValues(const ExamResults &figures)
+{
+    return { QString::number(figures.questionCount),  QString::number(figures.greatestPoints),
+             QString::number(figures.result.score),   figures.percent,
+             QString::number(figures.result.correct), QString::number(figures.result.incorrect) };
+}
+
+void ResultsPanel::popUpPrintMenu()
+{
+    pMnuPrint->exec(pCmdPrint->mapToGlobal(QPoint(0, pCmdPrint->height())));
+}
+
 void ResultsPanel::fill(const ExamResults &figures)
 {
     plblUName->setText(figures.userName);
     plblTsTitle->setText(figures.title);
-    plblQNumb->setText(QString::number(figures.questionCount));
-    plblMaxP->setText(QString::number(figures.greatestPoints));
-    plblScores->setText(QString::number(figures.result.score));
-    plblPercent->setText(figures.percent);
-    plblCorrA->setText(QString::number(figures.result.correct));
-    plblInCorrA->setText(QString::number(figures.result.incorrect));
+    const QStringList values = figureValues(figures);
+    QLabel *const valueLabels[]
+        = { plblQNumb, plblMaxP, plblScores, plblPercent, plblCorrA, plblInCorrA };
+    for (int i = 0; i < values.size(); ++i)
+        valueLabels[i]->setText(values.at(i));
     for (QLabel *label : { plblUName, static_cast<QLabel *>(plblTsTitle), plblQNumb, plblMaxP,
                            plblScores, plblPercent, plblCorrA, plblInCorrA })
         label->adjustSize();

@@ -7,6 +7,8 @@
 class ElidedLabel;
 class LabelButton;
 class QLabel;
+class QMenu;
+class QPushButton;
 class SvgImage;
 
 // picResults: the results page laid over the exam window once the candidate has stepped past
@@ -19,6 +21,13 @@ public:
     ResultsPanel(const QString &backgroundPicture, QWidget *parent);
 
     void fill(const ExamResults &figures);
+
+    // The captions of the six figures and their values as the page shows them, in its order.
+    static QStringList figureCaptions();
+    static QStringList figureValues(const ExamResults &figures);
+
+    // The print button's menu: print the results, or save them as a PDF.
+    void popUpPrintMenu();
 
     // The review marks' pictures, as the window's own mark images have them.
     void setMarkPictures(const QString &proper, const QString &wrong);
@@ -59,6 +68,13 @@ public:
     SvgImage *pImgV1;
     SvgImage *pImgV2;
     SvgImage *pImgW;
+    // Beside the figures; not in the keyboard's way: Ctrl+P opens its menu.
+    QPushButton *pCmdPrint;
+    QMenu *pMnuPrint;
+
+Q_SIGNALS:
+    void printRequested();
+    void savePdfRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

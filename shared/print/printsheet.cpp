@@ -62,6 +62,19 @@ Sheet answerKey(const TestFileContents &test)
     return sheetOf(SheetKind::Key, test);
 }
 
+QString documentName(const Sheet &sheet)
+{
+    switch (sheet.kind) {
+    case SheetKind::Key:
+        return sheet.title + QStringLiteral(" \u2013 Answer key");
+    case SheetKind::Results:
+        return sheet.title + QStringLiteral(" \u2013 ") + sheet.candidate.name;
+    case SheetKind::Questions:
+        break;
+    }
+    return sheet.title;
+}
+
 QString pointsText(int points)
 {
     return points == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(points);

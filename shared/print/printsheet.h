@@ -45,7 +45,8 @@ struct Figure
 struct Candidate
 {
     QString name;
-    QDateTime finished;
+    QDateTime date; // when the results were printed
+
     QVector<Figure> figures;
 };
 
@@ -67,6 +68,10 @@ QVector<PrintedQuestion> printedQuestions(const QVector<TestRecord> &records);
 // password; the question sheet is printed without points.
 Sheet questionSheet(const TestFileContents &test);
 Sheet answerKey(const TestFileContents &test);
+
+// What the pages are called, for a printer's queue or a file name: the title, and whose
+// results or that it is the key.
+QString documentName(const Sheet &sheet);
 
 // "10 points", "1 point", "-5 points".
 QString pointsText(int points);

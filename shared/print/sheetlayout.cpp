@@ -126,10 +126,12 @@ public:
             paragraph(QStringLiteral("Name: ") + candidate.name, m_bold, 1);
             const QLocale locale;
             paragraph(QStringLiteral("Date: ")
-                          + locale.toString(candidate.finished.date(), QLocale::LongFormat)
+                          + locale.toString(candidate.date.date(), QLocale::LongFormat)
                           + QStringLiteral(", ")
-                          + locale.toString(candidate.finished.time(), QLocale::ShortFormat),
+                          + locale.toString(candidate.date.time(), QLocale::ShortFormat),
                       m_body, 3);
+            if (!m_sheet.notes.isEmpty())
+                paragraph(m_sheet.notes, m_body, 3);
             if (!candidate.figures.isEmpty()) {
                 QTextTableFormat table;
                 table.setBorderStyle(QTextFrameFormat::BorderStyle_None);
@@ -260,24 +262,10 @@ private:
     qreal m_pointsWidth = 0;
 };
 
-// What the footer says beside the page number: whose pages these are.
-QString footerTextOf(const Sheet &sheet)
-{
-    switch (sheet.kind) {
-    case SheetKind::Key:
-        return sheet.title + QStringLiteral(" \u2013 Answer key");
-    case SheetKind::Results:
-        return sheet.title + QStringLiteral(" \u2013 ") + sheet.candidate.name;
-    case SheetKind::Questions:
-        break;
-    }
-    return sheet.title;
-}
-
 } // namespace
 
 SheetLayout::SheetLayout(const Sheet &sheet, QPagedPaintDevice &device)
-    : m_device(device), m_footer(footerTextOf(sheet))
+    : m_device(device), m_footer(documentName(sheet))
 {
     const Units units(device);
     const QFontMetricsF footer(printFont(FooterSize), &device);

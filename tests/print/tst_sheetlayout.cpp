@@ -49,7 +49,7 @@ void TestSheetLayout::resultsWithMarks()
     sheet.title = QStringLiteral("Capitals");
     sheet.totalPoints = 15;
     sheet.candidate.name = QStringLiteral("Zoë Müller");
-    sheet.candidate.finished = QDateTime(QDate(2026, 12, 22), QTime(14, 5));
+    sheet.candidate.date = QDateTime(QDate(2026, 12, 22), QTime(14, 5));
     sheet.candidate.figures
         = { { QStringLiteral("You Scored:"), QStringLiteral("10") },
             { QStringLiteral("Calculated by Percent:"), QStringLiteral("66.67%") } };

@@ -1,0 +1,88 @@
+#include "sheetoutput.h"
+
+#include "messageboxservice.h"
+#include "papersize.h"
+#include "sheetlayout.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SheetOutput", text);
+}
+
+void setUp(QPrinter &printer, const Print::Sheet &sheet)
+{
+    printer.setPageSize(QPageSize(Print::defaultPaper()));
+    printer.setDocName(SafeFileName(Print::documentName(sheet)));
+}
+
+} // namespace
+
+DialogSheetOutput::DialogSheetOutput(MessageBoxService *messages) : m_messages(messages)
+{
+    Q_ASSERT(m_messages);
+}
+
+void DialogSheetOutput::print(QWidget *parent, const Print::Sheet &sheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUp(printer, sheet);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString error;
+    if (!Print::printSheet(sheet, printer, &error))
+        m_messages->show(parent, MessageBoxService::Icon::Warning, MessageBoxService::Buttons::Ok,
+                         tr("Print"), tr("The pages could not be printed: %1.").arg(error));
+}
+
+void DialogSheetOutput::preview(QWidget *parent, const Print::Sheet &sheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUp(printer, sheet);
+    QPrintPreviewDialog dialog(&printer, parent);
+    // The preview lays the sheet out again for every paper or printer chosen in it.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&sheet](QPrinter *target) { Print::printSheet(sheet, *target); });
+    dialog.exec();
+}
+
+void DialogSheetOutput::saveAsPdf(QWidget *parent, const Print::Sheet &sheet)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested
+        = QDir(documents.isEmpty() ? QDir::homePath() : documents)
+              .filePath(SafeFileName(Print::documentName(sheet)) + QStringLiteral(".pdf"));
+    QString path = QFileDialog::getSaveFileName(parent, tr("Save as PDF"), suggested,
+                                                tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QLatin1String(".pdf");
+    QString error;
+    if (!Print::writePdf(sheet, path, Print::defaultPaper(), &error))
+        m_messages->show(
+            parent, MessageBoxService::Icon::Warning, MessageBoxService::Buttons::Ok,
+            tr("Save as PDF"),
+            tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), error));
+}
+
+QString SafeFileName(const QString &name)
+{
+    QString safe = name.trimmed();
+    static const QString refused = QStringLiteral("\\/:*?\"<>|");
+    for (QChar &c : safe) {
+        if (refused.contains(c) || c.unicode() < 32)
+            c = QLatin1Char('_');
+    }
+    return safe.isEmpty() ? QStringLiteral("Quizzano") : safe;
+}
