@@ -17,6 +17,8 @@ packages=(
   openbox x11-utils
   # exported files are read back with xmllint and unzip
   libxml2-utils unzip
+  # the accessibility bus and its Python client: the tests read the windows as a screen reader
+  at-spi2-core python3-pyatspi dbus-daemon
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # desktop integration (file-type registration on freedesktop desktops); mimetype and gio

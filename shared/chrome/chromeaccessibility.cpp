@@ -50,8 +50,10 @@ public:
 
     void doAction(const QString &actionName) override
     {
+        // After the reply, as a push button's press does: a click that shows a modal window
+        // would otherwise keep the screen reader waiting until that window is closed.
         if (actionName == pressAction())
-            m_button->click();
+            QMetaObject::invokeMethod(m_button, &LabelButton::click, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(actionName);
     }

@@ -2,6 +2,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QCoreApplication>
 #include <QHash>
 #include <QWidget>
 
@@ -184,6 +185,9 @@ bool press(QAccessibleInterface *node)
                                    QAccessibleActionInterface::toggleAction() }) {
         if (actions.contains(action)) {
             node->actionInterface()->doAction(action);
+            // A press is carried out once the screen reader has its reply, as the event loop
+            // goes on; here at once, as a test's mouse click is.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             return true;
         }
     }

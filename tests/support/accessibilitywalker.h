@@ -30,8 +30,9 @@ QStringList readout(QWidget *window);
 // The first shown node of that role and (spoken) name, or null.
 QAccessibleInterface *find(QWidget *window, QAccessible::Role role, const QString &name);
 
-// Presses the node as assistive technology does (its press or toggle action). False when it
-// has neither.
+// Presses the node as assistive technology does (its press or toggle action), and lets what
+// the press queued run before it returns, as a test's mouse click does. A press that shows a
+// modal window needs its answer queued first. False when the node has neither action.
 bool press(QAccessibleInterface *node);
 
 // The role's name as a screen reader says it ("push button", "check box").
