@@ -27,10 +27,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // Dark dots between light ones: seen on the light and on the dark backgrounds alike.
         QPainter painter(this);
-        QPen pen(palette().color(QPalette::Highlight), 1, Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QRect frame = rect().adjusted(0, 0, -1, -1);
+        painter.setPen(QPen(QColor(0x10, 0x20, 0x40), 1));
+        painter.drawRect(frame);
+        painter.setPen(QPen(QColor(0xFF, 0xFF, 0xC0), 1, Qt::DotLine));
+        painter.drawRect(frame);
     }
 };
 
