@@ -845,6 +845,7 @@ void ComposerWindow::perform(Step step)
                 answer = ComposerDocument::Answer::No;
                 break;
             case Button::Cancel:
+            case Button::Retry: // the composer asks no Retry question
                 answer = ComposerDocument::Answer::Cancel;
                 break;
             case Button::Ok:

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -90,7 +91,8 @@ ExamWindow::ExamWindow(const Services &services, const StartUpArguments &argumen
     : QWidget(parent),
       m_services(services),
       m_arguments(arguments),
-      m_chooserFactory(std::move(chooserFactory))
+      m_chooserFactory(std::move(chooserFactory)),
+      m_recording(arguments.resultsFile)
 {
     Q_ASSERT(m_services.messages && m_services.processes && m_services.help);
     m_reclaim.setInterval(50);
@@ -349,11 +351,13 @@ bool ExamWindow::beginExam(const QString &path, ExamAttempt::Entry entry)
 {
     // The file is checked before anything of the test on display is given up, so a file that
     // cannot be taken leaves the exam as it was.
-    const QString refusal = m_attempt.open(path, QDir(m_programFolder).filePath(path), entry);
+    const QString fullPath = QDir(m_programFolder).filePath(path);
+    const QString refusal = m_attempt.open(path, fullPath, entry);
     if (!refusal.isEmpty()) {
         warn(refusal);
         return false;
     }
+    m_recording.testOpened(fullPath);
     showAttempt();
 
     if (!m_prompt) {
@@ -400,8 +404,12 @@ void ExamWindow::showAttempt()
         }
         if (a.resultsShowing()) {
             picResults->fill(a.results());
+            if (!m_recording.isOn())
+                picResults->setRecordingLine(QString());
             picResults->show();
             picResults->raise();
+            if (m_recording.due())
+                recordResult();
         } else {
             picResults->hide();
         }
@@ -462,6 +470,32 @@ void ExamWindow::reclaimKeyboard()
     m_reclaimTicksLeft = 40;
     activateWindow();
     m_reclaim.start();
+}
+
+void ExamWindow::recordResult()
+{
+    const QString file = QDir::toNativeSeparators(m_recording.file());
+    QString reason;
+    while (!m_recording.record(m_attempt, QDateTime::currentDateTime(), &reason)) {
+        // The file's reasons are phrases ("the folder ... does not exist"); here one stands
+        // alone.
+        if (!reason.isEmpty())
+            reason[0] = reason.at(0).toUpper();
+        if (!reason.endsWith(QLatin1Char('.')))
+            reason += QLatin1Char('.');
+        const auto answer = m_services.messages->show(
+            this, MessageBoxService::Icon::Warning, MessageBoxService::Buttons::RetryCancel,
+            tr("Result not recorded"),
+            tr("Your result could not be written to the results file\n%1\n\n%2\n\nRetry "
+               "writes it again; Cancel goes on without recording it.")
+                .arg(file, reason));
+        if (answer != MessageBoxService::Button::Retry) {
+            m_recording.giveUp();
+            picResults->setRecordingLine(tr("Your result was not recorded in %1.").arg(file));
+            return;
+        }
+    }
+    picResults->setRecordingLine(tr("Your result was added to %1.").arg(file));
 }
 
 void ExamWindow::launchRegistrar()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "examattempt.h"
+#include "resultsrecording.h"
 #include "scrollinglabel.h"
 #include "services.h"
 #include "sheetoutput.h"
@@ -35,6 +36,8 @@ public:
     {
         QString programFolder;
         QString commandLine;
+        // --results FILE, made absolute: every finished attempt is recorded there.
+        QString resultsFile = QString();
     };
     // Makes the window's test chooser. It is made when it is first shown (making the dialog
     // is the dearest part of a start-up), and then starts in the folder the program was
@@ -71,6 +74,7 @@ public:
     void setSheetOutput(std::unique_ptr<SheetOutput> output);
 
     const ExamAttempt &attempt() const { return m_attempt; }
+    const ResultsRecording &recording() const { return m_recording; }
     bool hasEnded() const { return m_ended; }
     QString programFolder() const { return m_programFolder; }
     QString registrarPath() const { return m_registrarPath; }
@@ -123,6 +127,9 @@ private:
     void showAttempt();
     // The keyboard back to the window once the chooser and the name prompt have gone.
     void reclaimKeyboard();
+    // Appends the attempt's row to the results file, offering Retry while it cannot be
+    // written, and says on the results page where it went.
+    void recordResult();
     void launchRegistrar();
     void showHelp();
 
@@ -137,6 +144,7 @@ private:
     QString m_programFolder;
     ExamAttempt m_attempt;
     std::unique_ptr<SheetOutput> m_sheetOutput;
+    ResultsRecording m_recording;
     QString m_registrarPath;
 
     bool m_built = false;

@@ -7,6 +7,7 @@
 #include "windowchrome.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTextStream>
 
@@ -20,8 +21,14 @@ int main(int argc, char *argv[])
                        "one at a time\nand the results at the end. Without a test it shows "
                        "its file dialog."),
         QStringLiteral("A relative path is taken from the program's folder, or, started as "
-                       "quizzano-exam, from the folder\nit is typed in."));
+                       "quizzano-exam, from the folder\nit is typed in. A relative --results "
+                       "FILE is taken from the folder the exam is started in.\nWithout "
+                       "--results the exam records into TEST.tst.results.csv when that file "
+                       "lies\nbeside the test (quizzano results init TEST.tst makes it)."));
     commandLine.setCommandName(QStringLiteral("quizzano-exam"), QString::fromLocal8Bit(argv[0]));
+    commandLine.addOption({ { QStringLiteral("results") },
+                            QStringLiteral("FILE"),
+                            QStringLiteral("records every finished attempt in FILE (CSV)") });
     const ProgramCommandLine::Outcome outcome
         = commandLine.read(ProgramCommandLine::argumentsOf(argc, argv).mid(1),
                            [argv] { return ProgramCommandLine::programFolderOf(argv[0]); });
@@ -42,8 +49,13 @@ int main(int argc, char *argv[])
     HelpWindowService help(QStringLiteral("exam"));
     const Services services{ &messages, &processes, &help };
 
+    // Taken from the folder the exam is started in, before the program folder becomes the
+    // working folder.
+    const QString results = commandLine.isSet(QStringLiteral("results"))
+        ? QFileInfo(commandLine.value(QStringLiteral("results"))).absoluteFilePath()
+        : QString();
     const ExamWindow::StartUpArguments arguments{ QCoreApplication::applicationDirPath(),
-                                                  commandLine.commandLineText() };
+                                                  commandLine.commandLineText(), results };
     ExamWindow window(services, arguments, [services](ExamWindow *owner) {
         return std::make_unique<DialogTestChooser>(
             services, QStringLiteral(":/artwork/exam-background.svg"), owner);

@@ -215,9 +215,25 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
     pImgW = makeImage(this, "pImgW", 5640, 4320, WrongMarkSize);
     pImgV2 = makeImage(this, "pImgV2", 5040, 4560, MarkSize);
 
+    // Between the counts and the rules under them; a long path is cut in its middle.
+    plblRecorded = new ElidedLabel(this);
+    plblRecorded->setObjectName(QStringLiteral("plblRecorded"));
+    plblRecorded->setElideMode(Qt::ElideMiddle);
+    QFont small = font();
+    small.setPointSize(8);
+    plblRecorded->setFont(small);
+    plblRecorded->setGeometry(Twips::rect(1380, 3345, RulesEnd - 1380, 195));
+    plblRecorded->hide();
+
     plblShadow->lower();
     m_background->lower();
     hide();
+}
+
+void ResultsPanel::setRecordingLine(const QString &text)
+{
+    plblRecorded->setText(text);
+    plblRecorded->setVisible(!text.isEmpty());
 }
 
 void ResultsPanel::setMarkPictures(const QString &proper, const QString &wrong)

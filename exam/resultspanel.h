@@ -21,6 +21,9 @@ public:
     ResultsPanel(const QString &backgroundPicture, QWidget *parent);
 
     void fill(const ExamResults &figures);
+    // The one line that says where the result went when results are recorded; hidden when
+    // the text is empty.
+    void setRecordingLine(const QString &text);
 
     // The captions of the six figures and their values as the page shows them, in its order.
     static QStringList figureCaptions();
@@ -68,6 +71,7 @@ public:
     SvgImage *pImgV1;
     SvgImage *pImgV2;
     SvgImage *pImgW;
+    ElidedLabel *plblRecorded;
     // Beside the figures; not in the keyboard's way: Ctrl+P opens its menu.
     QPushButton *pCmdPrint;
     QMenu *pMnuPrint;

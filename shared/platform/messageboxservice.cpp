@@ -30,6 +30,9 @@ MessageBoxService::Button QtMessageBoxService::show(QWidget *parent, Icon icon, 
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case Buttons::RetryCancel:
+        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        break;
     }
     box.setWindowTitle(title);
     // Message texts break their lines with CR LF or with a CR alone; the label wants "\n".
@@ -45,6 +48,8 @@ MessageBoxService::Button QtMessageBoxService::show(QWidget *parent, Icon icon, 
         return Button::No;
     case QMessageBox::Ok:
         return Button::Ok;
+    case QMessageBox::Retry:
+        return Button::Retry;
     default:
         return buttons == Buttons::Ok ? Button::Ok
                                       : (buttons == Buttons::YesNo ? Button::No : Button::Cancel);

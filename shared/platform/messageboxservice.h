@@ -10,8 +10,8 @@ class MessageBoxService
 {
 public:
     enum class Icon { Question, Warning, Error, Information };
-    enum class Buttons { Ok, YesNo, YesNoCancel };
-    enum class Button { Ok, Yes, No, Cancel };
+    enum class Buttons { Ok, YesNo, YesNoCancel, RetryCancel };
+    enum class Button { Ok, Yes, No, Cancel, Retry };
 
     virtual ~MessageBoxService() = default;
     virtual Button show(QWidget *parent, Icon icon, Buttons buttons, const QString &title,

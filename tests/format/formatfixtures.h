@@ -9,9 +9,7 @@
 #include <QMetaType>
 #include <QString>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+#include "../support/unprivileged.h"
 
 namespace Fixture {
 
@@ -131,42 +129,6 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         && file.write(bytes) == bytes.size();
 }
-
-// Permissions do not stop root, and CI runs as root. For the life of this object the
-// effective user is "nobody", so that a folder without write permission or a file without
-// read permission refuses as it does for everybody else. Files and folders made before
-// stay root's.
-class Unprivileged
-{
-public:
-    Unprivileged()
-    {
-#ifdef Q_OS_UNIX
-        if (geteuid() == 0)
-            m_switched = seteuid(65534) == 0;
-        m_effective = geteuid() != 0;
-#endif
-    }
-    ~Unprivileged()
-    {
-#ifdef Q_OS_UNIX
-        if (m_switched && seteuid(0) != 0)
-            qFatal("cannot become root again");
-#endif
-    }
-    Unprivileged(const Unprivileged &) = delete;
-    Unprivileged &operator=(const Unprivileged &) = delete;
-
-    // False when permissions would not be honoured (root that could not switch).
-    bool effective() const
-    {
-        return m_effective;
-    }
-
-private:
-    bool m_switched = false;
-    bool m_effective = false;
-};
 
 } // namespace Fixture
 

@@ -12,6 +12,7 @@ MessageBoxService::Button ScriptedMessageBoxService::show(QWidget *, Icon icon, 
     case Buttons::YesNo:
         return Button::No;
     case Buttons::YesNoCancel:
+    case Buttons::RetryCancel:
         break;
     }
     return Button::Cancel;

@@ -1,0 +1,313 @@
+// The exam's results recording: off unless the teacher turned it on, a row once per attempt
+// when the results page is reached (with --results or a results file beside the test), and a
+// file that cannot be written answered with Retry and Cancel while the results page shows.
+#include "csvreader.h"
+#include "examfixtures.h"
+#include "resultsfile.h"
+#include "unprivileged.h"
+
+#include <QDirIterator>
+#include <QProcess>
+
+using Fixture::Answer;
+
+namespace {
+
+// Message boxes that run a step of the test's own (mending the folder) when they come up.
+class HookedMessages : public ScriptedMessageBoxService
+{
+public:
+    Button show(QWidget *parent, Icon icon, Buttons buttons, const QString &title,
+                const QString &text) override
+    {
+        if (onShow)
+            onShow();
+        return ScriptedMessageBoxService::show(parent, icon, buttons, title, text);
+    }
+    std::function<void()> onShow;
+};
+
+struct RecordingExam
+{
+    HookedMessages messages;
+    RecordingProcessStarter processes;
+    RecordingHelpService help;
+    std::unique_ptr<ExamWindow> window;
+
+    bool start(const QString &programFolder, const QString &test, const QString &results,
+               const QString &name)
+    {
+        const Services services{ &messages, &processes, &help };
+        window = std::make_unique<ExamWindow>(
+            services, ExamWindow::StartUpArguments{ programFolder, test, results },
+            [](ExamWindow *) { return std::make_unique<Fixture::ScriptedChooser>(); });
+        Fixture::PromptLog log;
+        Fixture::answerPrompt(&log, name);
+        return window->startUp();
+    }
+    void circle(int row) { QTest::mouseClick(window->lblLetter[row], Qt::LeftButton); }
+    void next() { QTest::mouseClick(window->imgNextB, Qt::LeftButton); }
+    void back() { QTest::mouseClick(window->imgBackB, Qt::LeftButton); }
+    bool resultsShowing() const { return !window->picResults->isHidden(); }
+    QString recordingLine() const
+    {
+        return window->picResults->plblRecorded->isHidden()
+            ? QString()
+            : window->picResults->plblRecorded->text();
+    }
+};
+
+// Question 1 has answers at a, c and e only, so the rows a. b. c. show a, c and e.
+QVector<TestRecord> gappedQuestions()
+{
+    QVector<TestRecord> questions = Fixture::simpleQuestions(3);
+    questions[0]
+        = Fixture::question(1, "Gaps",
+                            { Answer({ "first", 10 }), std::nullopt, Answer({ "third", 5 }),
+                              std::nullopt, Answer({ "fifth", -5 }) });
+    return questions;
+}
+
+// Everything under root, with its bytes.
+QMap<QString, QByteArray> tree(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+    }
+    return files;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The rows of a results file, the header left out; empty with a failure noted when damaged.
+QList<ResultRow> rowsOf(const QString &path)
+{
+    const Csv::Contents read = Csv::read(contents(path));
+    QList<ResultRow> rows;
+    if (!read.problems.isEmpty() || read.records.isEmpty())
+        return rows;
+    for (int i = 1; i < read.records.size(); ++i) {
+        ResultRow row;
+        QString reason;
+        if (!ResultsCsv::rowFromFields(read.records.at(i).fields, &row, &reason))
+            qWarning("line %d: %s", read.records.at(i).line, qPrintable(reason));
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestExamResults : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void offWritesNothing();
+    void besideTheTest();
+    void resultsOptionCreatesTheFile();
+    void retryAfterTheFolderIsMade();
+    void readOnlyFolderCancelled();
+    void commandLine_data();
+    void commandLine();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_root;
+    QString m_program;
+    QString m_tests;
+    QString m_test;
+    // Circles answer rows b and c of question 1 (answers c and e), nothing of question 2 and
+    // row a of question 3, and goes on to the results page.
+    void takeTest(RecordingExam &exam);
+};
+
+void TestExamResults::init()
+{
+    m_root = m_dir.filePath(QString::number(QDateTime::currentMSecsSinceEpoch()));
+    m_program = m_root + "/program";
+    m_tests = m_root + "/tests";
+    QVERIFY(QDir().mkpath(m_program) && QDir().mkpath(m_tests));
+    m_test = Fixture::writeTest(m_tests + "/gaps.tst", "Gaps, and \"more\"", gappedQuestions());
+}
+
+void TestExamResults::takeTest(RecordingExam &exam)
+{
+    exam.circle(1);
+    exam.circle(2);
+    exam.next();
+    exam.next();
+    exam.circle(0);
+    exam.next();
+    QVERIFY(exam.resultsShowing());
+}
+
+void TestExamResults::offWritesNothing()
+{
+    const QMap<QString, QByteArray> before = tree(m_root);
+    RecordingExam exam;
+    QVERIFY(exam.start(m_program, m_test, QString(), "Ann"));
+    QVERIFY(!exam.window->recording().isOn());
+    takeTest(exam);
+    QCOMPARE(exam.recordingLine(), QString());
+    QVERIFY(exam.messages.messages().isEmpty());
+    exam.window->exitExam();
+    QCOMPARE(tree(m_root), before);
+}
+
+void TestExamResults::besideTheTest()
+{
+    const QString results = ResultsFile::besideTest(m_test);
+    QString error;
+    QVERIFY2(ResultsFile(results).create(3, &error), qPrintable(error));
+    RecordingExam exam;
+    QVERIFY(exam.start(m_program, m_test, QString(), "=Ann"));
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    takeTest(exam);
+    QCOMPARE(exam.recordingLine(),
+             QStringLiteral("Your result was added to %1.").arg(QDir::toNativeSeparators(results)));
+    QVERIFY(exam.messages.messages().isEmpty());
+
+    // Reviewing and stepping past the last question again adds nothing.
+    exam.back();
+    exam.next();
+    QVERIFY(exam.resultsShowing());
+    const QList<ResultRow> rows = rowsOf(results);
+    QCOMPARE(rows.size(), 1);
+    const ResultRow &row = rows.first();
+    QVERIFY(row.finished >= before && row.finished <= QDateTime::currentDateTime());
+    QCOMPARE(row.name, QStringLiteral("=Ann"));
+    QCOMPARE(row.title, QStringLiteral("Gaps, and \"more\""));
+    QCOMPARE(row.testSha256, ResultsCsv::sha256Text(contents(m_test)));
+    QCOMPARE(row.questionCount, 3);
+    QCOMPARE(row.greatestPoints, 35);
+    // c (5) and e (-5) of question 1, a (10) of question 3.
+    QCOMPARE(row.score, 10);
+    QCOMPARE(row.percentage, exam.window->picResults->plblPercent->text());
+    QCOMPARE(row.correct, 2);
+    QCOMPARE(row.incorrect, 1);
+    QCOMPARE(row.chosen, (QStringList{ "ce", "", "a" }));
+    // The name is written so that a spreadsheet shows it as text.
+    QVERIFY(contents(results).contains(",'=Ann,"));
+}
+
+void TestExamResults::resultsOptionCreatesTheFile()
+{
+    const QString beside = ResultsFile::besideTest(m_test);
+    QString error;
+    QVERIFY(ResultsFile(beside).create(3, &error));
+    const QByteArray besideBefore = contents(beside);
+    const QString results = m_root + "/class.csv";
+    RecordingExam exam;
+    QVERIFY(exam.start(m_program, m_test, results, "Bob"));
+    takeTest(exam);
+    QVERIFY(exam.recordingLine().contains(QDir::toNativeSeparators(results)));
+    const Csv::Contents read = Csv::read(contents(results));
+    QCOMPARE(read.records.size(), 2);
+    QCOMPARE(read.records.at(0).fields, ResultsCsv::headerFields(3));
+    QCOMPARE(read.records.at(1).fields.at(1), QStringLiteral("Bob"));
+    QCOMPARE(contents(beside), besideBefore);
+}
+
+void TestExamResults::retryAfterTheFolderIsMade()
+{
+    const QString folder = m_root + "/later";
+    const QString results = folder + "/class.csv";
+    RecordingExam exam;
+    exam.messages.queueAnswer(MessageBoxService::Button::Retry);
+    bool resultsShownFirst = false;
+    exam.messages.onShow = [&] {
+        resultsShownFirst = !exam.window->picResults->isHidden();
+        QDir().mkpath(folder);
+    };
+    QVERIFY(exam.start(m_program, m_test, results, "Cy"));
+    takeTest(exam);
+    QCOMPARE(exam.messages.messages().size(), 1);
+    const auto message = exam.messages.last();
+    QVERIFY(resultsShownFirst);
+    QCOMPARE(message.icon, MessageBoxService::Icon::Warning);
+    QCOMPARE(message.buttons, MessageBoxService::Buttons::RetryCancel);
+    QCOMPARE(message.title, QStringLiteral("Result not recorded"));
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(results))
+                 && message.text.contains("does not exist"),
+             qPrintable(message.text));
+    const QList<ResultRow> rows = rowsOf(results);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().name, QStringLiteral("Cy"));
+    QCOMPARE(rows.first().chosen, (QStringList{ "ce", "", "a" }));
+    QVERIFY(exam.recordingLine().startsWith("Your result was added to"));
+}
+
+void TestExamResults::readOnlyFolderCancelled()
+{
+    // The other user must reach the test and the folder; the folder refuses new files.
+    for (const QString &path : { m_dir.path(), m_root, m_tests })
+        QVERIFY(QFile::setPermissions(path,
+                                      QFile::permissions(path) | QFile::ExeGroup | QFile::ExeOther
+                                          | QFile::ReadGroup | QFile::ReadOther));
+    const QString results = ResultsFile::besideTest(m_test);
+    QString error;
+    QVERIFY(ResultsFile(results).create(3, &error));
+    const QByteArray before = contents(results);
+    QVERIFY(QFile::setPermissions(m_tests,
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    RecordingExam exam;
+    exam.messages.queueAnswer(MessageBoxService::Button::Retry); // then Cancel
+    QVERIFY(exam.start(m_program, m_test, QString(), "Di"));
+    {
+        Fixture::Unprivileged nobody;
+        if (!nobody.effective())
+            QSKIP("Permissions do not stop root here, and it could not become another user.");
+        takeTest(exam);
+    }
+    QFile::setPermissions(m_tests, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(exam.messages.messages().size(), 2);
+    QVERIFY(exam.messages.last().text.contains(QDir::toNativeSeparators(results)));
+    QVERIFY2(exam.messages.last().text.contains("lock file"),
+             qPrintable(exam.messages.last().text));
+    QVERIFY(exam.resultsShowing());
+    QCOMPARE(exam.window->picResults->plblScores->text(), QStringLiteral("10"));
+    QCOMPARE(exam.recordingLine(),
+             QStringLiteral("Your result was not recorded in %1.")
+                 .arg(QDir::toNativeSeparators(results)));
+    QCOMPARE(contents(results), before);
+    // The review goes on as ever, and the results page comes back without asking again.
+    exam.back();
+    exam.next();
+    QCOMPARE(exam.messages.messages().size(), 2);
+}
+
+void TestExamResults::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("help") << QStringList{ "--help" } << 0 << "--results FILE";
+    QTest::newRow("no file") << QStringList{ "--results" } << 2 << "\"--results\" needs FILE";
+}
+
+void TestExamResults::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, shown);
+    QProcess exam;
+    exam.start(QDir(qEnvironmentVariable("QUIZZANO_BIN_DIR")).filePath("QuizzanE"), arguments);
+    QVERIFY(exam.waitForFinished(30000));
+    QCOMPARE(exam.exitCode(), exitCode);
+    const QString output
+        = QString::fromLocal8Bit(exam.readAllStandardOutput() + exam.readAllStandardError());
+    QVERIFY2(output.contains(shown), qPrintable(output));
+}
+
+QTEST_MAIN(TestExamResults)
+#include "tst_examresults.moc"
