@@ -16,6 +16,7 @@
 #include "ruleline.h"
 #include "svgimage.h"
 #include "testfilechooser.h"
+#include "testsheets.h"
 #include "textbox.h"
 #include "tryout.h"
 #include "windowchrome.h"
@@ -112,6 +113,7 @@ ComposerWindow::ComposerWindow(const Services &services, TestFileChooser *choose
         setStatusColour(StatusWhite);
     });
 
+    m_sheetOutput = std::make_unique<DialogSheetOutput>(m_services.messages);
     buildQuestionPage();
     buildButtons();
     buildMenu();
@@ -330,6 +332,25 @@ void ComposerWindow::buildMenu()
     mnuExtrasLine->setObjectName(QStringLiteral("mnuExtrasLine"));
     mnuMain->addAction(mnuImport);
     mnuMain->addAction(mnuExport);
+    // Printing, under the same line.
+    mnuPrint = addCommand("mnuPrint", QStringLiteral("&Print…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                          &ComposerWindow::printTest);
+    // The others have no key of their own: the menu alone reaches them.
+    const auto menuEntry
+        = [this](const char *name, const QString &caption, void (ComposerWindow::*command)()) {
+              auto *action = new QAction(caption, this);
+              action->setObjectName(QLatin1String(name));
+              connect(action, &QAction::triggered, this, command);
+              return action;
+          };
+    mnuPrintKey
+        = menuEntry("mnuPrintKey", QStringLiteral("Print &Key…"), &ComposerWindow::printKey);
+    mnuPreview
+        = menuEntry("mnuPreview", QStringLiteral("Print Pre&view"), &ComposerWindow::previewTest);
+    mnuPreviewKey
+        = menuEntry("mnuPreviewKey", QStringLiteral("Key Previe&w"), &ComposerWindow::previewKey);
+    for (QAction *entry : { mnuPrint, mnuPrintKey, mnuPreview, mnuPreviewKey })
+        mnuMain->addAction(entry);
 
     actExit = new QAction(QStringLiteral("Exit"), this);
     actExit->setObjectName(QStringLiteral("actExit"));
@@ -452,6 +473,8 @@ void ComposerWindow::showDocument()
     mnuSave->setEnabled(m_doc.isSaveAvailable());
     mnuSaveAs->setEnabled(editing);
     mnuTry->setEnabled(editing);
+    for (QAction *entry : { mnuPrint, mnuPrintKey, mnuPreview, mnuPreviewKey })
+        entry->setEnabled(editing);
     mnuDelete->setEnabled(editing);
     mnuImport->setEnabled(editing);
     mnuExport->setEnabled(editing);
@@ -957,6 +980,43 @@ void ComposerWindow::setInterchangeChooser(InterchangeChooser *chooser)
 void ComposerWindow::tryOut()
 {
     perform(m_doc.tryOut());
+}
+
+void ComposerWindow::printTest()
+{
+    sendSheet(Print::SheetKind::Questions, false);
+}
+
+void ComposerWindow::printKey()
+{
+    sendSheet(Print::SheetKind::Key, false);
+}
+
+void ComposerWindow::previewTest()
+{
+    sendSheet(Print::SheetKind::Questions, true);
+}
+
+void ComposerWindow::previewKey()
+{
+    sendSheet(Print::SheetKind::Key, true);
+}
+
+void ComposerWindow::sendSheet(Print::SheetKind kind, bool preview)
+{
+    if (!m_doc.isEditing())
+        return;
+    const Print::Sheet sheet = PrintableSheet(m_doc, kind);
+    if (preview)
+        m_sheetOutput->preview(this, sheet);
+    else
+        m_sheetOutput->print(this, sheet);
+}
+
+void ComposerWindow::setSheetOutput(std::unique_ptr<SheetOutput> output)
+{
+    Q_ASSERT(output);
+    m_sheetOutput = std::move(output);
 }
 
 void ComposerWindow::reportOk()

@@ -2,7 +2,9 @@
 
 #include "composerdocument.h"
 #include "messageboxservice.h"
+#include "printsheet.h"
 #include "services.h"
+#include "sheetoutput.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -59,6 +61,8 @@ public:
 
     void OpenStartupTest();
     void OpenTestFile(const QString &path);
+    // Where printing goes: the print dialogs unless a test hands in another.
+    void setSheetOutput(std::unique_ptr<SheetOutput> output);
 
     // Question page.
     QLabel *lblQuestion;
@@ -104,6 +108,11 @@ public:
     QAction *mnuExtrasLine;
     QAction *mnuImport;
     QAction *mnuExport;
+    // After Import and Export: printing.
+    QAction *mnuPrint;
+    QAction *mnuPrintKey;
+    QAction *mnuPreview;
+    QAction *mnuPreviewKey;
     // Alt+F4, which the window serves itself where the desktop leaves it to the window.
     QAction *actExit;
 
@@ -117,6 +126,11 @@ public Q_SLOTS:
     void newTest();
     void openTest();
     void tryOut();
+    // The test, or its answer key, as the document holds it now: printed or previewed.
+    void printTest();
+    void printKey();
+    void previewTest();
+    void previewKey();
     void importTest();
     void exportTest();
     void reportOk();
@@ -185,4 +199,7 @@ private:
     // Inside closeEvent: Exit's last step is the close under way.
     bool m_closing = false;
     QPointer<PasswordPrompt> m_prompt;
+    std::unique_ptr<SheetOutput> m_sheetOutput;
+
+    void sendSheet(Print::SheetKind kind, bool preview);
 };

@@ -22,10 +22,10 @@ Print::Sheet ResultsSheet(const ExamAttempt &attempt, const QDateTime &printed)
     for (const ReviewedQuestion &reviewed : attempt.reviewedQuestions(&complete)) {
         Print::PrintedQuestion question;
         question.number = reviewed.number;
-        question.text = reviewed.text;
+        question.text = Print::printedText(reviewed.text);
         for (const ReviewedRow &row : reviewed.rows) {
             Print::PrintedAnswer answer;
-            answer.text = row.text;
+            answer.text = Print::printedText(row.text);
             answer.points = row.points;
             answer.chosen = row.chosen;
             answer.proper = row.marks.proper;

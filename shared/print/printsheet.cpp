@@ -12,6 +12,14 @@ int PrintedQuestion::greatestPoints() const
     return sum;
 }
 
+QString printedText(const QString &fieldText)
+{
+    qsizetype end = fieldText.size();
+    while (end > 0 && fieldText.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return fieldText.left(end);
+}
+
 QVector<PrintedQuestion> printedQuestions(const QVector<TestRecord> &records)
 {
     QVector<PrintedQuestion> questions;
@@ -22,12 +30,12 @@ QVector<PrintedQuestion> printedQuestions(const QVector<TestRecord> &records)
         // Numbered by place, so that paper runs 1, 2, 3 even where a damaged record's own
         // number says otherwise; a sound file holds the same numbers.
         question.number = int(questions.size()) + 1;
-        question.text = layout.question;
+        question.text = printedText(layout.question);
         for (int row = 0; row < AnswerState::Rows; ++row) {
             if (!layout.shown[size_t(row)])
                 break;
             PrintedAnswer answer;
-            answer.text = layout.answers[size_t(row)];
+            answer.text = printedText(layout.answers[size_t(row)]);
             answer.points = layout.rowPoints[size_t(row)];
             question.answers.append(answer);
         }
@@ -64,15 +72,13 @@ Sheet answerKey(const TestFileContents &test)
 
 QString documentName(const Sheet &sheet)
 {
-    switch (sheet.kind) {
-    case SheetKind::Key:
-        return sheet.title + QStringLiteral(" \u2013 Answer key");
-    case SheetKind::Results:
-        return sheet.title + QStringLiteral(" \u2013 ") + sheet.candidate.name;
-    case SheetKind::Questions:
-        break;
-    }
-    return sheet.title;
+    QStringList parts{ sheet.title };
+    if (sheet.kind == SheetKind::Key)
+        parts.append(QStringLiteral("Answer key"));
+    else if (sheet.kind == SheetKind::Results)
+        parts.append(sheet.candidate.name);
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(" \u2013 "));
 }
 
 QString pointsText(int points)

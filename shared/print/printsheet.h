@@ -61,6 +61,10 @@ struct Sheet
     Candidate candidate; // Results only
 };
 
+// A text as it goes on paper: a field's blanks after its text show as nothing and are left
+// out; an answer of blanks alone stays a row of its own.
+QString printedText(const QString &fieldText);
+
 // The questions of a test with their answers as the exam shows them, and their points.
 QVector<PrintedQuestion> printedQuestions(const QVector<TestRecord> &records);
 

@@ -824,8 +824,9 @@ void TestComposerWindow::menuItems()
     QCOMPARE(names.mid(6, 2), (QStringList{ "mnuQuestionLine", "mnuDelete" }));
     QCOMPARE(texts.mid(6, 2), (QStringList{ "-", "&Delete Question\tCtrl+D" }));
     // Below them all, after a line of their own: questions from and to other formats.
-    QCOMPARE(names.mid(8), (QStringList{ "mnuExtrasLine", "mnuImport", "mnuExport" }));
-    QCOMPARE(texts.mid(8), (QStringList{ "-", "&Import\u2026\tCtrl+I", "&Export\u2026\tCtrl+E" }));
+    QCOMPARE(names.mid(8, 3), (QStringList{ "mnuExtrasLine", "mnuImport", "mnuExport" }));
+    QCOMPARE(texts.mid(8, 3),
+             (QStringList{ "-", "&Import\u2026\tCtrl+I", "&Export\u2026\tCtrl+E" }));
     QVERIFY(!w->mnuSave->isEnabled());
     QVERIFY(w->mnuSaveAs->isEnabled());
 }

@@ -1,10 +1,11 @@
 // The exam's results on paper or as a PDF: reached from the results page by Ctrl+P and by
 // its button, the sheet holding the page's figures and every question with the choices and
 // the review marks, and nothing anywhere else in the exam.
+#include "accessibilitywalker.h"
 #include "examfixtures.h"
 #include "pdftext.h"
+#include "recordingoutput.h"
 #include "sheetlayout.h"
-#include "sheetoutput.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -14,34 +15,6 @@
 using namespace Fixture;
 
 namespace {
-
-// What the window sent where.
-struct Sent
-{
-    QString how;
-    Print::Sheet sheet;
-};
-
-class RecordingOutput : public SheetOutput
-{
-public:
-    explicit RecordingOutput(QList<Sent> *sent) : m_sent(sent) { }
-    void print(QWidget *, const Print::Sheet &sheet) override
-    {
-        m_sent->append({ "print", sheet });
-    }
-    void preview(QWidget *, const Print::Sheet &sheet) override
-    {
-        m_sent->append({ "preview", sheet });
-    }
-    void saveAsPdf(QWidget *, const Print::Sheet &sheet) override
-    {
-        m_sent->append({ "pdf", sheet });
-    }
-
-private:
-    QList<Sent> *m_sent;
-};
 
 // Once the print menu is up: its entries into *entries, then the key pressed in it.
 void answerMenu(QObject *context, QStringList *entries, Qt::Key key, int triesLeft = 200)
@@ -106,7 +79,7 @@ void TestExamPrint::resultsSavedAsPdf()
 {
     Exam exam;
     finish(exam);
-    QList<Sent> sent;
+    QList<SentSheet> sent;
     exam.window->setSheetOutput(std::make_unique<RecordingOutput>(&sent));
 
     QStringList entries;
@@ -151,7 +124,7 @@ void TestExamPrint::printButton()
 {
     Exam exam;
     finish(exam);
-    QList<Sent> sent;
+    QList<SentSheet> sent;
     exam.window->setSheetOutput(std::make_unique<RecordingOutput>(&sent));
     auto *button = exam.window->picResults->findChild<QPushButton *>("pCmdPrint");
     QVERIFY(button);
@@ -176,7 +149,7 @@ void TestExamPrint::menuCancelled()
 {
     Exam exam;
     finish(exam);
-    QList<Sent> sent;
+    QList<SentSheet> sent;
     exam.window->setSheetOutput(std::make_unique<RecordingOutput>(&sent));
     QStringList entries;
     answerMenu(this, &entries, Qt::Key_Escape);
@@ -202,7 +175,7 @@ void TestExamPrint::nowhereButOnTheResultsPage()
     const QString test
         = writeTest(path("simple.tst"), QStringLiteral("Simple"), simpleQuestions(2));
     QVERIFY(exam.start(path("program"), test));
-    QList<Sent> sent;
+    QList<SentSheet> sent;
     exam.window->setSheetOutput(std::make_unique<RecordingOutput>(&sent));
     exam.clickLetter(1);
     Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
@@ -248,6 +221,22 @@ void TestExamPrint::buttonForScreenReaders()
     QVERIFY(accessible->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
     QVERIFY(button->toolTip().contains(QLatin1String("Ctrl+P")));
+
+    // A screen reader finds it on the results page by its name and presses it.
+    const QStringList problems
+        = AccessibilityWalker::problems(exam.window.get()).filter(QStringLiteral("Print"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    QAccessibleInterface *found = AccessibilityWalker::find(exam.window.get(), QAccessible::Button,
+                                                            QStringLiteral("Print Results"));
+    QVERIFY(found);
+    QList<SentSheet> sent;
+    exam.window->setSheetOutput(std::make_unique<RecordingOutput>(&sent));
+    QStringList entries;
+    answerMenu(this, &entries, Qt::Key_D);
+    QVERIFY(AccessibilityWalker::press(found));
+    // Assistive technology's press clicks a moment later, as a button shows being pressed.
+    QTRY_COMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().how, QStringLiteral("pdf"));
 }
 
 QTEST_MAIN(TestExamPrint)
