@@ -8,6 +8,8 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -18,6 +20,45 @@ constexpr int ScrambleOffset = 7;
 QString tr(const char *text)
 {
     return QCoreApplication::translate("TestFile", text);
+}
+
+// A save puts a new regular file in the place of the old one, so whatever stands at path
+// that is not a regular file or a folder (a device, a named pipe, a socket), directly or at
+// the end of a symbolic link, would be replaced and lost: /dev/null would become a file.
+// Returns the refusal naming it, or an empty text when the path may be saved to.
+QString refusalOfSpecialTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    std::error_code failed;
+    // Follows symbolic links; a missing file or a link to nothing is written anew.
+    const auto type = std::filesystem::status(info.filesystemFilePath(), failed).type();
+    if (failed)
+        return QString();
+    QString kind;
+    switch (type) {
+    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::directory: // QSaveFile refuses it with its own reason
+    case std::filesystem::file_type::not_found:
+        return QString();
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block:
+        kind = tr("a device");
+        break;
+    case std::filesystem::file_type::fifo:
+        kind = tr("a named pipe (FIFO)");
+        break;
+    case std::filesystem::file_type::socket:
+        kind = tr("a socket");
+        break;
+    default:
+        kind = tr("something other than a file");
+        break;
+    }
+    if (info.isSymLink())
+        return tr("%1 is a symbolic link to %2, which is %3, not a regular file; "
+                  "both were left as they are.")
+            .arg(path, info.canonicalFilePath(), kind);
+    return tr("%1 is %2, not a regular file, and was left as it is.").arg(path, kind);
 }
 
 } // namespace
@@ -264,6 +305,13 @@ bool WriteTestFile(const QString &path, int count, const QString &notes, const Q
     if (!limits.isEmpty() || count > questions.size()) {
         if (error)
             *error = limits.isEmpty() ? tr("Fewer questions were given than counted.") : limits;
+        return false;
+    }
+
+    const QString special = refusalOfSpecialTarget(path);
+    if (!special.isEmpty()) {
+        if (error)
+            *error = special;
         return false;
     }
 

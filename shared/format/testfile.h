@@ -57,8 +57,10 @@ QString CheckTestLimits(int count, int totalPoints);
 
 // Writes a whole test file: a complete new file next to the old one, which then takes the
 // old one's place. Nothing follows the last question record; when anything fails, the
-// previous file is left as it was and *error holds the reason. count and totalPoints are
-// taken as int so that a value too large for the file is refused rather than wrapped.
+// previous file is left as it was and *error holds the reason. A path that is (or links to)
+// a device, a named pipe or a socket is refused, with a reason that names it, and left
+// alone; a link to a regular file is saved through. count and totalPoints are taken as int
+// so that a value too large for the file is refused rather than wrapped.
 bool WriteTestFile(const QString &path, int count, const QString &notes, const QString &password,
                    int totalPoints, const QString &title, const QVector<TestRecord> &questions,
                    QString *error = nullptr);

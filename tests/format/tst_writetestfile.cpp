@@ -1,6 +1,7 @@
 // WriteTestFile when it cannot do its work: the old file must survive byte for byte and the
 // caller must learn why. And the limits a test file has.
 #include "formatfixtures.h"
+#include "specialfiles.h"
 #include "testfile.h"
 
 #include <QDir>
@@ -49,6 +50,9 @@ private Q_SLOTS:
     void limits();
     void fewerQuestionsThanCounted();
     void keepsPermissionsOfTheOldFile();
+    void specialTargetsAreLeftAlone_data();
+    void specialTargetsAreLeftAlone();
+    void linkToARegularFileIsSavedThrough();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -208,6 +212,62 @@ void TestWriteTestFile::keepsPermissionsOfTheOldFile()
         | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
         | QFileDevice::ExeOther;
     QCOMPARE(QFile::permissions(path) & ownerGroupOther, permissions);
+}
+
+void TestWriteTestFile::specialTargetsAreLeftAlone_data()
+{
+    QTest::addColumn<Fixture::Special>("kind");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("named pipe") << Fixture::Special::NamedPipe << false << "a named pipe";
+    QTest::newRow("socket") << Fixture::Special::Socket << false << "a socket";
+    QTest::newRow("device (as root)") << Fixture::Special::Device << false << "a device";
+    QTest::newRow("link to a named pipe") << Fixture::Special::NamedPipe << true << "a named pipe";
+    QTest::newRow("link to a socket") << Fixture::Special::Socket << true << "a socket";
+    QTest::newRow("link to a device (as root)") << Fixture::Special::Device << true << "a device";
+}
+
+void TestWriteTestFile::specialTargetsAreLeftAlone()
+{
+    QFETCH(Fixture::Special, kind);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, named);
+
+    const QString special = m_dir->filePath(QStringLiteral("special"));
+    QString why;
+    if (!Fixture::makeSpecial(kind, special, &why))
+        QSKIP(qPrintable(why));
+    const QString path = throughLink ? m_dir->filePath(QStringLiteral("link.tst")) : special;
+    if (throughLink)
+        QVERIFY(QFile::link(special, path));
+
+    QString error;
+    QVERIFY(!write(path, 2, &error));
+    // The reason names what is there, and the link's target when it was reached through one.
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(named), qPrintable(error));
+    if (throughLink)
+        QVERIFY2(error.contains(special), qPrintable(error));
+    QVERIFY(Fixture::isSpecial(kind, special));
+    if (throughLink)
+        QCOMPARE(QFileInfo(path).symLinkTarget(), special);
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             throughLink ? (QStringList{ "link.tst", "special" }) : QStringList{ "special" });
+}
+
+void TestWriteTestFile::linkToARegularFileIsSavedThrough()
+{
+    // The link stays a link and the file it leads to gets the new test.
+    const QString real = m_dir->filePath(QStringLiteral("real.tst"));
+    const QString link = m_dir->filePath(QStringLiteral("link.tst"));
+    QString error;
+    QVERIFY2(write(real, 1, &error), qPrintable(error));
+    QVERIFY(QFile::link(real, link));
+    QVERIFY2(write(link, 3, &error), qPrintable(error));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(real).size(), qint64(4 * 1170));
 }
 
 QTEST_GUILESS_MAIN(TestWriteTestFile)
