@@ -1,6 +1,7 @@
 #include "testcheck.h"
 
 #include "testfile.h"
+#include "toolmessages.h"
 
 namespace {
 
@@ -24,26 +25,28 @@ QStringList problems(QIODevice &file)
     const int count = header.number;
 
     if (size < RecordSize)
-        found << QStringLiteral("the file is %1 bytes long, shorter than one record of %2 bytes")
-                     .arg(size)
+        found << QStringLiteral("the file is %1 long, shorter than one record of %2 bytes")
+                     .arg(ToolMessages::counted(size, QStringLiteral("byte")))
                      .arg(RecordSize);
+    // Without the signature the file is no test, and nothing else in it means anything.
     if (!HasSignature(header))
-        found << QStringLiteral("no signature: \"%1\" does not occur in the signature field "
-                                "(bytes 562 to 711 of the header)")
-                     .arg(QLatin1String(Signature));
+        return { QStringLiteral("no signature: \"%1\" does not occur in the signature field "
+                                "(bytes 562 to 711 of the header), so this is not a test file")
+                     .arg(QLatin1String(Signature)) };
 
     if (count < 0) {
-        found << QStringLiteral("the header counts %1 questions, a negative number").arg(count);
+        found << QStringLiteral("the header counts %1, a negative number")
+                     .arg(ToolMessages::counted(count, QStringLiteral("question")));
     } else {
         if (count > MaxQuestions)
-            found << QStringLiteral("the header counts %1 questions; a test holds at most %2")
-                         .arg(count)
+            found << QStringLiteral("the header counts %1; a test holds at most %2")
+                         .arg(ToolMessages::counted(count, QStringLiteral("question")))
                          .arg(MaxQuestions);
         const qint64 expected = qint64(count + 1) * RecordSize;
         if (size != expected && size >= RecordSize)
-            found << QStringLiteral("the file is %1 bytes long; a test of %2 questions is "
-                                    "(%2 + 1) x %3 = %4 bytes")
-                         .arg(size)
+            found << QStringLiteral("the file is %1 long; a test of %2 is (%3 + 1) x %4 = %5 bytes")
+                         .arg(ToolMessages::counted(size, QStringLiteral("byte")),
+                              ToolMessages::counted(count, QStringLiteral("question")))
                          .arg(count)
                          .arg(RecordSize)
                          .arg(expected);

@@ -1,11 +1,13 @@
 #include "testjson.h"
 
 #include "cp1252.h"
+#include "toolmessages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -15,19 +17,66 @@ namespace {
 
 const QString AnswerLetters = QStringLiteral("abcde");
 
-QString lineAndColumn(const QByteArray &json, int offset)
+// The place of a byte offset, counted in characters as an editor shows them: the bytes
+// that continue a UTF-8 character do not move the column.
+QString lineAndColumn(const QByteArray &json, qsizetype offset)
 {
     int line = 1;
     int column = 1;
-    for (int i = 0; i < offset && i < json.size(); ++i) {
-        if (json.at(i) == '\n') {
+    for (qsizetype i = 0; i < offset && i < json.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(json.at(i));
+        if (byte == '\n') {
             ++line;
             column = 1;
-        } else {
+        } else if ((byte & 0xC0) != 0x80) {
             ++column;
         }
     }
     return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+// QJsonDocument keeps only one of two equal keys in an object and drops the other without a
+// word, so a field given twice by hand would silently lose one of its values. Walks the text
+// (already known to be well-formed) and reports every key met again in the same object.
+void findRepeatedKeys(const QByteArray &json, QStringList *problems)
+{
+    struct Level
+    {
+        bool object = false;
+        bool expectKey = false;
+        QSet<QString> keys;
+    };
+    QVector<Level> levels;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (c == '{' || c == '[') {
+            levels.append(Level{ c == '{', c == '{', {} });
+        } else if (c == '}' || c == ']') {
+            if (!levels.isEmpty())
+                levels.removeLast();
+        } else if (c == ',') {
+            if (!levels.isEmpty() && levels.last().object)
+                levels.last().expectKey = true;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json.at(i) != '"'; ++i) {
+                if (json.at(i) == '\\')
+                    ++i;
+            }
+            if (levels.isEmpty() || !levels.last().expectKey)
+                continue;
+            levels.last().expectKey = false;
+            // Qt decodes the key's escapes, so that "\u0074itle" is met as "title".
+            const QByteArray token = '[' + json.mid(start, i - start + 1) + ']';
+            const QString key = QJsonDocument::fromJson(token).array().at(0).toString();
+            if (levels.last().keys.contains(key))
+                problems->append(QStringLiteral("%1: \"%2\" is given a second time in the same "
+                                                "object; give each field once")
+                                     .arg(lineAndColumn(json, start), key));
+            else
+                levels.last().keys.insert(key);
+        }
+    }
 }
 
 QString typeName(const QJsonValue &value)
@@ -99,14 +148,19 @@ public:
     }
 
     // Texts are stored one byte per character with a line break as two bytes, so the width
-    // of a field bounds storedLength, and every character must exist in Windows-1252.
-    void fits(const QString &where, const QString &text, int width)
+    // of a field bounds storedLength, and every character must exist in Windows-1252. Of a
+    // secret text the positions of such characters are told, never the characters.
+    void fits(const QString &where, const QString &text, int width, bool secret = false)
     {
         QStringList missing;
         bool zero = false;
+        int position = 0;
         for (const char32_t cp : text.toUcs4()) {
+            ++position;
             if (cp == 0)
                 zero = true;
+            else if (secret && (cp > 0xFFFF || !Cp1252::canEncode(QChar(char16_t(cp)))))
+                missing.append(QString::number(position));
             else if (cp > 0xFFFF || !Cp1252::canEncode(QChar(char16_t(cp)))) {
                 const QString shown
                     = QStringLiteral("\"%1\" (U+%2)")
@@ -118,12 +172,23 @@ public:
         }
         if (zero)
             add(where, QStringLiteral("holds a zero character, which ends a text in a test file"));
-        if (!missing.isEmpty())
+        if (!missing.isEmpty() && secret)
+            add(where,
+                QStringLiteral("Windows-1252 has no character for the one at %1 %2")
+                    .arg(missing.size() == 1 ? QStringLiteral("position")
+                                             : QStringLiteral("positions"),
+                         missing.join(QStringLiteral(", "))));
+        else if (!missing.isEmpty())
             add(where,
                 QStringLiteral("Windows-1252 has no character for %1")
                     .arg(missing.join(QStringLiteral(", "))));
         const int length = storedLength(text);
-        if (length > width)
+        if (secret && length > width)
+            add(where,
+                QStringLiteral("%1 long; a password has %2")
+                    .arg(ToolMessages::counted(length, QStringLiteral("character")),
+                         ToolMessages::passwordLimit()));
+        else if (length > width)
             add(where,
                 QStringLiteral("%1 characters long (a line break counts 2); the field "
                                "holds %2")
@@ -256,6 +321,7 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
             parseError.errorString());
         return test;
     }
+    findRepeatedKeys(json, problems);
     if (!document.isObject()) {
         check.add(QStringLiteral("the test"), QStringLiteral("must be a JSON object { ... }"));
         return test;
@@ -267,21 +333,25 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
                             QStringLiteral("password"), QStringLiteral("total_points"),
                             QStringLiteral("questions") });
 
-    // The composer saves nothing without a title and a password; blanks are accepted there,
-    // and so they are here.
-    test.title = check.text(top, root, QStringLiteral("title"), true);
+    // Texts lose the blanks at their ends, as dump shows them, so that a dump builds the same
+    // bytes again; the password keeps its blanks, which the composer keeps as well.
+    const QString givenTitle = check.text(top, root, QStringLiteral("title"), true);
+    test.title = trimBlanks(givenTitle);
     if (root.value(QStringLiteral("title")).isString() && test.title.isEmpty())
-        check.add(QStringLiteral("title"), QStringLiteral("is empty; a test needs a title"));
+        check.add(QStringLiteral("title"),
+                  givenTitle.isEmpty()
+                      ? QStringLiteral("is empty; a test needs a title")
+                      : QStringLiteral("holds nothing but blanks; a test needs a title"));
     check.fits(QStringLiteral("title"), test.title, TestFormat::AnswerWidth);
 
-    test.notes = check.text(top, root, QStringLiteral("notes"), false);
+    test.notes = trimBlanks(check.text(top, root, QStringLiteral("notes"), false));
     check.fits(QStringLiteral("notes"), test.notes, TestFormat::QuestionWidth);
 
     test.password = check.text(top, root, QStringLiteral("password"), true);
     if (root.value(QStringLiteral("password")).isString() && test.password.isEmpty())
         check.add(QStringLiteral("password"),
                   QStringLiteral("is empty; opening the test in the composer asks for it"));
-    check.fits(QStringLiteral("password"), test.password, TestFormat::PasswordBoxLength);
+    check.fits(QStringLiteral("password"), test.password, TestFormat::PasswordBoxLength, true);
     if (test.password.contains(QLatin1Char('\n')) || test.password.contains(QLatin1Char('\r')))
         check.add(QStringLiteral("password"), QStringLiteral("holds a line break"));
 
@@ -298,8 +368,8 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
                       QStringLiteral("the list is empty; a test needs at least one question"));
         if (list.size() > TestFormat::MaxQuestions)
             check.add(QStringLiteral("questions"),
-                      QStringLiteral("%1 questions; a test file holds at most %2")
-                          .arg(list.size())
+                      QStringLiteral("%1; a test file holds at most %2")
+                          .arg(ToolMessages::counted(list.size(), QStringLiteral("question")))
                           .arg(TestFormat::MaxQuestions));
         for (int q = 0; q < list.size(); ++q) {
             const QString where = QStringLiteral("question %1").arg(q + 1);
@@ -329,7 +399,8 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
                                   .arg(number)
                                   .arg(q + 1));
             }
-            const QString text = check.text(where, object, QStringLiteral("text"), true);
+            const QString text
+                = trimBlanks(check.text(where, object, QStringLiteral("text"), true));
             check.fits(where + " text", text, TestFormat::QuestionWidth);
             record.setText(text);
 
@@ -342,11 +413,12 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
             } else {
                 const QJsonArray answers = answersValue.toArray();
                 if (answers.size() != TestFormat::AnswerCount)
-                    check.add(where,
-                              QStringLiteral("%1 answers; a question has exactly %2 "
-                                             "(null for an empty one)")
-                                  .arg(answers.size())
-                                  .arg(TestFormat::AnswerCount));
+                    check.add(
+                        where,
+                        QStringLiteral("%1; a question has exactly %2 "
+                                       "(null for an empty one)")
+                            .arg(ToolMessages::counted(answers.size(), QStringLiteral("answer")))
+                            .arg(TestFormat::AnswerCount));
                 const int n = qMin(int(answers.size()), TestFormat::AnswerCount);
                 for (int i = 0; i < n; ++i) {
                     const QString at = where + ", answer " + AnswerLetters.at(i);
@@ -363,7 +435,8 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
                     const QJsonObject a = answer.toObject();
                     check.onlyKnownFields(at, a,
                                           { QStringLiteral("text"), QStringLiteral("points") });
-                    const QString answerText = check.text(at, a, QStringLiteral("text"), true);
+                    const QString answerText
+                        = trimBlanks(check.text(at, a, QStringLiteral("text"), true));
                     check.fits(at + " text", answerText, TestFormat::AnswerWidth);
                     int points = 0;
                     if (a.contains(QStringLiteral("points"))

@@ -14,8 +14,9 @@
 //     "questions": [ { "number": ..., "text": ..., "answers": [ 5 x null or
 //                      { "text": ..., "points": ... } ] } ] }
 //
-// Texts are trimmed of blanks at both ends and use "\n" for a line break. The password never
-// leaves a file through this form.
+// Texts are trimmed of blanks at both ends, in both directions, and use "\n" for a line
+// break. The password keeps its blanks; it never leaves a file through this form, and no
+// message shows any of its characters.
 namespace TestJson {
 
 // Everything WriteTestFile needs, checked to fit a test file.

@@ -6,13 +6,33 @@
 #include "testfile.h"
 #include "testjson.h"
 #include "toolinterchange.h"
+#include "toolmessages.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 
+using ToolMessages::Program;
+using ToolMessages::say;
+
 namespace {
 
-const QString Program = QStringLiteral("quizzano");
+// The header of an open test file, or a message on err and false.
+bool readOpenHeader(QFile &file, TestRecord *header, QTextStream &err)
+{
+    bool ok = true;
+    *header = ReadTestRecord(file, 1, &ok);
+    if (!ok) {
+        say(err, QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        return false;
+    }
+    if (!HasSignature(*header)) {
+        say(err,
+            QStringLiteral("%1 is not a test file: \"%2\" does not occur in its signature field")
+                .arg(file.fileName(), QLatin1String(TestFormat::Signature)));
+        return false;
+    }
+    return true;
+}
 
 // The header of a test file, or a message on err and false.
 bool readHeader(const QString &path, TestRecord *header, QTextStream &err)
@@ -20,20 +40,10 @@ bool readHeader(const QString &path, TestRecord *header, QTextStream &err)
     QFile file(path);
     QString error;
     if (!OpenTestFileForReading(file, &error)) {
-        err << QStringLiteral("%1: cannot open %2: %3\n").arg(Program, path, error);
+        say(err, QStringLiteral("cannot open %1: %2").arg(path, error));
         return false;
     }
-    bool ok = true;
-    *header = ReadTestRecord(file, 1, &ok);
-    if (!ok) {
-        err << QStringLiteral("%1: cannot read %2: %3\n").arg(Program, path, file.errorString());
-        return false;
-    }
-    if (!HasSignature(*header)) {
-        err << QStringLiteral("%1 is not a test file\n").arg(path);
-        return false;
-    }
-    return true;
+    return readOpenHeader(file, header, err);
 }
 
 struct Command
@@ -63,7 +73,9 @@ QString usage()
         "  info FILE           the title, question count, total points and notes of a test\n"
         "  dump FILE           the whole test as JSON (never its password)\n"
         "  build JSON OUT.tst  writes a test file from JSON shaped as dump prints it, plus\n"
-        "                      \"password\"; \"number\" and \"total_points\" may be left out\n"
+        "                      \"password\"; \"number\" and \"total_points\" may be left out.\n"
+        "                      The password: at most 10 characters, as the composer takes;\n"
+        "                      the file keeps the first 9. It is never printed.\n"
         "  check FILE          lists every problem of a test file\n"
         "  print TEST.tst OUT.pdf [--key] [--page-size A4|Letter]\n"
         "                      the question sheet, or the answer key, as a PDF file\n"
@@ -108,7 +120,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
 
     if (!parser.parse(arguments)) {
-        err << Program << ": " << parser.errorText() << "\n\n" << usage();
+        say(err, parser.errorText());
+        err << '\n' << usage();
         return Refused;
     }
     if (parser.isSet(helpOption)) {
@@ -122,7 +135,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
-        err << Program << ": no command given\n\n" << usage();
+        say(err, QStringLiteral("no command given"));
+        err << '\n' << usage();
         return Refused;
     }
     const QString name = positional.first();
@@ -131,12 +145,13 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (command.name != name)
             continue;
         if (rest.size() != command.arguments.size()) {
-            err << QStringLiteral("%1: \"%2\" takes %3, usage: %1 %2 %4\n\n")
-                       .arg(Program, name,
-                            command.arguments.size() == 1 ? QStringLiteral("one argument")
-                                                          : QStringLiteral("two arguments"),
-                            command.arguments.join(' '))
-                << usage();
+            say(err,
+                QStringLiteral("\"%2\" takes %3, usage: %1 %2 %4")
+                    .arg(Program, name,
+                         command.arguments.size() == 1 ? QStringLiteral("one argument")
+                                                       : QStringLiteral("two arguments"),
+                         command.arguments.join(' ')));
+            err << '\n' << usage();
             return Refused;
         }
         if (name == QLatin1String("info"))
@@ -147,7 +162,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return build(rest.at(0), rest.at(1), out, err);
         return check(rest.at(0), out, err);
     }
-    err << QStringLiteral("%1: unknown command \"%2\"\n\n").arg(Program, name) << usage();
+    say(err, QStringLiteral("unknown command \"%1\"").arg(name));
+    err << '\n' << usage();
     return Refused;
 }
 
@@ -172,7 +188,7 @@ int dump(const QString &path, QTextStream &out, QTextStream &err)
     TestFileContents contents;
     QString error;
     if (!ReadTestFile(path, &contents, &error)) {
-        err << QStringLiteral("%1: %2: %3\n").arg(Program, path, error);
+        say(err, QStringLiteral("%1: %2").arg(path, error));
         return FileProblem;
     }
     const QJsonObject json = TestJson::toJson(contents.header, contents.questions);
@@ -185,31 +201,30 @@ int build(const QString &jsonPath, const QString &outPath, QTextStream &out, QTe
     Q_UNUSED(out);
     QFile input(jsonPath);
     if (!input.open(QIODevice::ReadOnly)) {
-        err << QStringLiteral("%1: cannot read %2: %3\n")
-                   .arg(Program, jsonPath, input.errorString());
+        say(err, QStringLiteral("cannot read %1: %2").arg(jsonPath, input.errorString()));
         return FileProblem;
     }
     const QByteArray json = input.readAll();
     if (input.error() != QFileDevice::NoError) {
-        err << QStringLiteral("%1: cannot read %2: %3\n")
-                   .arg(Program, jsonPath, input.errorString());
+        say(err, QStringLiteral("cannot read %1: %2").arg(jsonPath, input.errorString()));
         return FileProblem;
     }
 
     QStringList problems;
     const TestJson::BuiltTest test = TestJson::fromJson(json, &problems);
     if (!problems.isEmpty()) {
-        err << QStringLiteral("%1: %2 cannot become a test file, nothing was written:\n")
-                   .arg(Program, jsonPath);
         for (const QString &problem : problems)
-            err << "  " << problem << '\n';
+            say(err, jsonPath + QStringLiteral(": ") + problem);
+        say(err,
+            QStringLiteral("%1 cannot become a test file (%2), nothing was written")
+                .arg(jsonPath, ToolMessages::counted(problems.size(), QStringLiteral("problem"))));
         return Refused;
     }
 
     QString error;
     if (!WriteTestFile(outPath, int(test.questions.size()), test.notes, test.password,
                        test.totalPoints, test.title, test.questions, &error)) {
-        err << QStringLiteral("%1: cannot write %2: %3\n").arg(Program, outPath, error);
+        say(err, QStringLiteral("cannot write %1: %2").arg(outPath, error));
         return FileProblem;
     }
     return Success;
@@ -220,12 +235,16 @@ int check(const QString &path, QTextStream &out, QTextStream &err)
     QFile file(path);
     QString error;
     if (!OpenTestFileForReading(file, &error)) {
-        err << QStringLiteral("%1: cannot open %2: %3\n").arg(Program, path, error);
+        say(err, QStringLiteral("cannot open %1: %2").arg(path, error));
         return FileProblem;
     }
+    // A file without the signature is no test at all: its other bytes mean nothing.
+    TestRecord header;
+    if (!readOpenHeader(file, &header, err))
+        return FileProblem;
     const QStringList problems = TestCheck::problems(file);
     if (file.error() != QFileDevice::NoError) {
-        err << QStringLiteral("%1: cannot read %2: %3\n").arg(Program, path, file.errorString());
+        say(err, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
         return FileProblem;
     }
     if (problems.isEmpty()) {

@@ -1,6 +1,7 @@
 // The command-line tool as a user runs it: each sub-command, its refusals and exit codes,
 // and build and dump undoing each other.
 #include "formatfixtures.h"
+#include "specialfiles.h"
 #include "testfile.h"
 
 #include <QDir>
@@ -37,6 +38,19 @@ Result runTool(const QStringList &arguments)
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+// Every message of the tool is one line starting with "quizzano: "; the usage text that may
+// follow a blank line is not a message.
+QString badMessageLine(const QString &err)
+{
+    for (const QString &line : err.split('\n')) {
+        if (line.isEmpty())
+            break;
+        if (!line.startsWith(QLatin1String("quizzano: ")))
+            return line;
+    }
+    return QString();
 }
 
 QJsonObject parse(const QString &text)
@@ -153,6 +167,14 @@ private Q_SLOTS:
     void check_data();
     void check();
     void checkRefuses();
+    void checkStopsWithoutTheSignature_data();
+    void checkStopsWithoutTheSignature();
+    void blanksAtTheEndsRoundTrip();
+    void buildNeverPrintsThePassword_data();
+    void buildNeverPrintsThePassword();
+    void passwordLimitIsSaidAlike();
+    void buildOntoSomethingThatIsNoFile_data();
+    void buildOntoSomethingThatIsNoFile();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -230,11 +252,11 @@ void TestTool::infoRefuses_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("not a test file")
-        << "letter.tst" << QByteArray("Dear Sir,\n") << "%1 is not a test file\n";
-    QTest::newRow("empty file") << "empty.tst" << QByteArray() << "%1 is not a test file\n";
+        << "letter.tst" << QByteArray("Dear Sir,\n") << "quizzano: %1 is not a test file";
+    QTest::newRow("empty file") << "empty.tst" << QByteArray() << "quizzano: %1 is not a test file";
     QTest::newRow("signature in other case")
         << "case.tst" << Fixture::header(1, "", "pw", 0, "t", "ORBEL&TAVIN QUIZCRAFT")
-        << "%1 is not a test file\n";
+        << "quizzano: %1 is not a test file";
     QTest::newRow("missing file") << "" << QByteArray()
                                   << "cannot open %1: The file does not exist.";
     QTest::newRow("folder") << "." << QByteArray() << "cannot open %1: It is a folder";
@@ -257,6 +279,7 @@ void TestTool::infoRefuses()
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, QString());
     QVERIFY2(r.err.contains(message.arg(target)), qPrintable(r.err));
+    QCOMPARE(badMessageLine(r.err), QString());
 }
 
 void TestTool::dump()
@@ -314,6 +337,7 @@ void TestTool::dumpRefuses()
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, QString());
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QCOMPARE(badMessageLine(r.err), QString());
 }
 
 void TestTool::build()
@@ -351,6 +375,26 @@ void TestTool::buildRefuses_data()
 
     QTest::newRow("malformed JSON") << QByteArray("{\n  \"title\": \"x\",\n  \"questions\": [,]\n}")
                                     << "malformed JSON at line 3";
+    // The column an editor shows: "é" and "€" are one character each, two and three bytes.
+    QTest::newRow("malformed JSON after characters of several bytes")
+        << QByteArray("{ \"title\": \"Caf\xC3\xA9 \xE2\x82\xAC\", x }")
+        << "malformed JSON at line 1, column 23";
+    // Qt would keep one of the two values without a word.
+    QTest::newRow("key given twice")
+        << QByteArray("{ \"title\": \"A\", \"password\": \"p\", \"title\": \"B\", "
+                      "\"questions\": [ { \"text\": \"q\", \"answers\": [null, null, null, null, "
+                      "null] } ] }")
+        << "line 1, column 34: \"title\" is given a second time in the same object";
+    QTest::newRow("key given twice in an answer, once escaped") << QByteArray(
+        "{ \"title\": \"A\", \"password\": \"p\", \"questions\": [ { \"text\": "
+        "\"q\",\n \"answers\": [{ \"points\": 1, \"text\": \"a\", \"\\u0070oints\": 2 }, "
+        "null, null, null, null] } ] }") << "line 2, column 42: \"points\" is given a second time";
+    row("one answer", setAt(t, 0, "answers", QJsonArray{ answer("a", 1) }),
+        "question 1: 1 answer; a question has exactly 5");
+    QJsonObject blankTitle = t;
+    blankTitle["title"] = "   ";
+    row("title of blanks only", blankTitle,
+        "title: holds nothing but blanks; a test needs a title");
     QTest::newRow("not an object") << QByteArray("[1, 2]") << "must be a JSON object";
     row("254 questions", manyQuestions(254, 0),
         "questions: 254 questions; a test file holds at most 253");
@@ -388,7 +432,9 @@ void TestTool::buildRefuses_data()
     row("notes of 230 characters storing 260", longNotes, "notes: 260 characters long");
     QJsonObject longPassword = t;
     longPassword["password"] = "abcdefghijk";
-    row("password of 11", longPassword, "password: 11 characters long");
+    row("password of 11", longPassword,
+        "password: 11 characters long; a password has at most 10 characters, as the composer "
+        "takes; the file keeps the first 9");
     row("character Windows-1252 lacks", setAnswer(t, 1, 0, answer("Wien ω", 5)),
         "question 2, answer a text: Windows-1252 has no character for \"ω\" (U+03C9)");
     QJsonObject emoji = t;
@@ -429,6 +475,7 @@ void TestTool::buildRefuses()
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY2(r.err.contains("nothing was written"), qPrintable(r.err));
+    QCOMPARE(badMessageLine(r.err), QString());
     QVERIFY(!QFileInfo::exists(target));
 
     // An existing file of that name stays as it was.
@@ -450,6 +497,7 @@ void TestTool::buildWriteFailure()
     const Result missing = runTool({ "build", path("missing.json"), path("out.tst") });
     QCOMPARE(missing.exitCode, 1);
     QVERIFY2(missing.err.contains("cannot read"), qPrintable(missing.err));
+    QCOMPARE(badMessageLine(missing.err), QString());
     QVERIFY(!QFileInfo::exists(path("out.tst")));
 }
 
@@ -522,16 +570,18 @@ void TestTool::check_data()
     const QByteArray good = goodFile(2);
     QTest::newRow("sound test") << good << QStringList{};
 
-    QByteArray noSignature = good;
-    noSignature.replace(562, 21, QByteArray(21, ' '));
-    QTest::newRow("no signature") << noSignature << QStringList{ "no signature" };
-
     QTest::newRow("a record too many")
         << good + Fixture::question(3, "q", { { "a", 3 } })
         << QStringList{
                "the file is 4680 bytes long; a test of 2 questions is (2 + 1) x 1170 = 3510 bytes"
            };
     QTest::newRow("a byte too many") << good + 'x' << QStringList{ "the file is 3511 bytes long" };
+    QTest::newRow("one question, a byte too many")
+        << goodFile(1) + 'x'
+        << QStringList{
+               "the file is 2341 bytes long; a test of 1 question is (1 + 1) x 1170 = 2340 "
+               "bytes"
+           };
     QTest::newRow("last record missing")
         << good.left(2340)
         << QStringList{ "the file is 2340 bytes long",
@@ -564,23 +614,19 @@ void TestTool::check_data()
     QTest::newRow("negative count") << Fixture::header(-3, "", "pw", 0, "t")
                                     << QStringList{ "counts -3 questions, a negative number" };
 
-    QTest::newRow("a few bytes") << QByteArray(
-        "\x01\x00\x41",
-        3) << QStringList{ "the file is 3 bytes long, shorter than one record", "no signature" };
-    QTest::newRow("empty file") << QByteArray()
-                                << QStringList{ "the file is 0 bytes long", "no signature" };
+    // The signature within the bytes present: a test cut short.
+    QTest::newRow("header cut short")
+        << goodFile(0).left(800)
+        << QStringList{ "the file is 800 bytes long, shorter than one record of 1170 bytes" };
 
     // Everything wrong at once, each listed.
-    QByteArray all = Fixture::header(400, "", "pw", 1, "t", "none")
-        + Fixture::question(9, "q", { { "a", 200 } });
+    QByteArray all
+        = Fixture::header(400, "", "pw", 1, "t") + Fixture::question(9, "q", { { "a", 200 } });
     QTest::newRow("several problems")
         << all
-        << QStringList{ "no signature",
-                        "counts 400 questions",
-                        "the file is 2340 bytes long",
+        << QStringList{ "counts 400 questions", "the file is 2340 bytes long",
                         "question 1 (record 2) holds the number 9, not 1",
-                        "question 1, answer a: 200 points",
-                        "total points are 1, but" };
+                        "question 1, answer a: 200 points", "total points are 1, but" };
 }
 
 void TestTool::check()
@@ -614,6 +660,146 @@ void TestTool::checkRefuses()
     r = runTool({ "check", m_dir->path() });
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("folder"), qPrintable(r.err));
+    QCOMPARE(badMessageLine(r.err), QString());
+}
+
+void TestTool::checkStopsWithoutTheSignature_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QByteArray noSignature = goodFile(2);
+    noSignature.replace(562, 21, QByteArray(21, ' '));
+    QTest::newRow("signature blanked") << noSignature;
+    // Without the signature the count, length and points mean nothing and are not listed.
+    QTest::newRow("no signature and much else wrong")
+        << Fixture::header(400, "", "pw", 1, "t", "none")
+            + Fixture::question(9, "q", { { "a", 200 } });
+    QTest::newRow("a text file") << QByteArray("Dear Sir,\nplease find enclosed\n");
+    QTest::newRow("a few bytes") << QByteArray("\x01\x00\x41", 3);
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void TestTool::checkStopsWithoutTheSignature()
+{
+    QFETCH(QByteArray, bytes);
+    const QString target = file("check.tst", bytes);
+    const Result r = runTool({ "check", target });
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith("quizzano: " + target + " is not a test file"),
+             qPrintable(r.err));
+}
+
+void TestTool::blanksAtTheEndsRoundTrip()
+{
+    // Blanks at the ends of texts are not kept by build, just as dump does not show them, so
+    // that dump and build undo each other; blanks inside a text and in the password stay.
+    QJsonObject blanks{ { "title", "  Capitals " },
+                        { "notes", " Two  questions.\nTake your time.  " },
+                        { "password", " paris " },
+                        { "questions",
+                          QJsonArray{ question("  Capital of France?  ",
+                                               { answer(" Paris ", 10), answer("   ", 0),
+                                                 QJsonValue(), QJsonValue(), QJsonValue() }) } } };
+    const QString first = path("blanks.tst");
+    const Result built = runTool({ "build", file("blanks.json", json(blanks)), first });
+    QCOMPARE(built.err, QString());
+    QCOMPARE(built.exitCode, 0);
+    const QByteArray expected
+        = Fixture::header(1, "Two  questions.\r\nTake your time.", " paris ", 10, "Capitals")
+        + Fixture::question(1, "Capital of France?", { { "Paris", 10 }, { "", 0 }, {}, {}, {} });
+    const QString difference = Fixture::firstDifference(Fixture::contents(first), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    QJsonObject dumped = parse(runTool({ "dump", first }).out);
+    dumped["password"] = " paris ";
+    const QString again = path("again.tst");
+    const Result rebuilt = runTool({ "build", file("again.json", json(dumped)), again });
+    QCOMPARE(rebuilt.err, QString());
+    QCOMPARE(Fixture::contents(again), Fixture::contents(first));
+}
+
+void TestTool::buildNeverPrintsThePassword_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a character Windows-1252 lacks")
+        << QStringLiteral("pa\u03C9\u0416")
+        << "password: Windows-1252 has no character for the one "
+           "at positions 3, 4";
+    QTest::newRow("too long, with such characters")
+        << QStringLiteral("\u03C9\u0416\u03C9\u0416\u03C9\u0416\u03C9\u0416\u03C9\u0416\u03C9")
+        << "password: 11 characters long";
+    QTest::newRow("a character outside the basic plane")
+        << QStringLiteral("x\U0001F600")
+        << "password: Windows-1252 has no character for the one "
+           "at position 2";
+}
+
+void TestTool::buildNeverPrintsThePassword()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    QJsonObject test = smallTest();
+    test["password"] = password;
+    const Result r = runTool({ "build", file("secret.json", json(test)), path("secret.tst") });
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    // Its letters beyond ASCII, which no message has of its own.
+    for (const char32_t c : password.toUcs4()) {
+        if (c < 0x80)
+            continue;
+        const QString shown = QString::fromUcs4(&c, 1);
+        const QString code = QString::number(uint(c), 16).toUpper().rightJustified(4, '0');
+        QVERIFY2(!r.err.contains(shown) && !r.err.contains(code), qPrintable(r.err));
+    }
+}
+
+void TestTool::passwordLimitIsSaidAlike()
+{
+    // The help, the refusal and the README give the password's limit in the same words.
+    const QString limit = QStringLiteral(
+        "at most 10 characters, as the composer takes; the file keeps the first 9");
+    QVERIFY2(runTool({ "--help" }).out.simplified().contains(limit), "not in the usage");
+    QJsonObject test = smallTest();
+    test["password"] = "abcdefghijk";
+    const Result r = runTool({ "build", file("long.json", json(test)), path("long.tst") });
+    QVERIFY2(r.err.contains(limit), qPrintable(r.err));
+    const QString readme = QString::fromUtf8(
+        Fixture::contents(qEnvironmentVariable("QUIZZANO_SOURCE_DIR") + "/README.md"));
+    QVERIFY2(readme.simplified().contains(limit), "not in README.md");
+}
+
+void TestTool::buildOntoSomethingThatIsNoFile_data()
+{
+    QTest::addColumn<Fixture::Special>("kind");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("named pipe") << Fixture::Special::NamedPipe << false;
+    QTest::newRow("link to a named pipe") << Fixture::Special::NamedPipe << true;
+    QTest::newRow("socket") << Fixture::Special::Socket << false;
+}
+
+void TestTool::buildOntoSomethingThatIsNoFile()
+{
+    QFETCH(Fixture::Special, kind);
+    QFETCH(bool, throughLink);
+    const QString special = path("special");
+    QString why;
+    if (!Fixture::makeSpecial(kind, special, &why))
+        QSKIP(qPrintable(why));
+    const QString target = throughLink ? path("out.tst") : special;
+    if (throughLink)
+        QVERIFY(QFile::link(special, target));
+
+    const Result r = runTool({ "build", file("small.json", json(smallTest())), target });
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.startsWith("quizzano: cannot write " + target + ": " + target + " is "),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains("not a regular file"), qPrintable(r.err));
+    QVERIFY(Fixture::isSpecial(kind, special));
 }
 
 QTEST_GUILESS_MAIN(TestTool)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+// The conventions every quizzano command follows in what it tells the user: each message is
+// one line on standard error that starts with "quizzano: ", and a number of things reads
+// "1 question", "2 questions". Commands write their messages through these, so that a new
+// command says things the same way.
+namespace ToolMessages {
+
+extern const QString Program; // "quizzano"
+
+// Writes "quizzano: text" and a line break on err.
+void say(QTextStream &err, const QString &text);
+
+// "1 question", "0 questions", "-3 questions"; plural defaults to singular + "s".
+QString counted(qint64 n, const QString &singular, const QString &plural = QString());
+
+// How a test's password is bounded, in the same words wherever a command or its help says it.
+QString passwordLimit();
+
+} // namespace ToolMessages
