@@ -28,11 +28,25 @@ std::string quotedProgram(const std::string &folder, const std::string &baseName
     return quotedFolderPrefix(folder, style) + programFile(baseName, style) + '"';
 }
 
+// Letters, digits and / - _ . mean nothing to a desktop or a shell.
+bool needsNoQuotes(const std::string &path)
+{
+    for (const char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+            || (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.';
+        if (!plain)
+            return false;
+    }
+    return !path.empty();
+}
+
 std::string execValue(const std::string &folder, const std::string &baseName)
 {
     const Style style = Style::Freedesktop;
-    return quotedExecArgument(plainFolderPrefix(folder, style) + programFile(baseName, style))
-        + " %f";
+    const std::string program = plainFolderPrefix(folder, style) + programFile(baseName, style);
+    // The plain xdg-open of desktops without GNOME or KDE takes the Exec value's first word
+    // as the program, quotes and all, and cannot start a quoted one.
+    return (needsNoQuotes(program) ? program : quotedExecArgument(program)) + " %f";
 }
 
 } // namespace

@@ -34,7 +34,8 @@ std::string editorCommand(const std::string &folder);
 
 // The commands that open a test with the exam and edit it with the composer: the registry's
 // "%1" command values, or the Exec values of the desktop entries (before the entry file's own
-// escaping, see desktopEntryValue).
+// escaping, see desktopEntryValue). An Exec program whose path holds only letters, digits and
+// / - _ . is written as it is, any other in quotes (quotedExecArgument).
 std::string openCommandValue(const std::string &folder, Style style);
 std::string editCommandValue(const std::string &folder, Style style);
 

@@ -30,6 +30,16 @@ QByteArray recordingProgram(const QString &record)
     return script + QFile::encodeName(record) + "'\n";
 }
 
+// True when a path holds only characters that a desktop entry's Exec needs no quotes for.
+bool plainPath(const QString &path)
+{
+    for (const QChar c : path) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && !QStringLiteral("/-_.").contains(c))
+            return false;
+    }
+    return true;
+}
+
 // One header record whose signature field holds the signature text; the rest is zero bytes.
 QByteArray signedHeader()
 {
@@ -51,6 +61,7 @@ private Q_SLOTS:
     void registersTheType();
     void entriesRunTheInstalledPrograms_data();
     void entriesRunTheInstalledPrograms();
+    void plainXdgOpenStartsTheExam();
 
 private:
     void installAndRegister(const QString &name);
@@ -148,17 +159,23 @@ void TestModifyFreedesktop::registersTheType_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QByteArray>("written"); // the folder name as the Exec lines hold it
+    QTest::addColumn<bool>("quoted");
 
-    QTest::newRow("blanks") << "Quiz Tests" << QByteArray("Quiz Tests");
+    QTest::newRow("blanks") << "Quiz Tests" << QByteArray("Quiz Tests") << true;
     QTest::newRow("shell characters") << "it's \"odd\" $HOME `id` a\\b 100%; &|*"
                                       << QByteArray("it's \\\\\"odd\\\\\" \\\\$HOME \\\\`id\\\\` "
-                                                    "a\\\\\\\\b 100%%; &|*");
+                                                    "a\\\\\\\\b 100%%; &|*")
+                                      << true;
+    QTest::newRow("nothing to quote") << "Quiz-2024_v1.0" << QByteArray("Quiz-2024_v1.0") << false;
 }
 
 void TestModifyFreedesktop::registersTheType()
 {
     QFETCH(QString, folder);
     QFETCH(QByteArray, written);
+    QFETCH(bool, quoted);
+    if (!quoted && !plainPath(m_root->path()))
+        QSKIP("the temporary folder's own path needs quotes");
     installAndRegister(folder);
     if (QTest::currentTestFailed())
         return;
@@ -181,10 +198,11 @@ void TestModifyFreedesktop::registersTheType()
 
     const QString applications = m_root->filePath(QStringLiteral("data/applications/"));
     const QByteArray prefix = QFile::encodeName(m_root->path()) + '/' + written;
+    const QByteArray quote = quoted ? "\"" : "";
     QCOMPARE(execLine(applications + QLatin1String("quizzano-exam.desktop")),
-             "Exec=\"" + prefix + "/QuizzanE\" %f");
+             "Exec=" + quote + prefix + "/QuizzanE" + quote + " %f");
     QCOMPARE(execLine(applications + QLatin1String("quizzano-write.desktop")),
-             "Exec=\"" + prefix + "/QuizzanC\" %f");
+             "Exec=" + quote + prefix + "/QuizzanC" + quote + " %f");
     QVERIFY(readAll(m_root->filePath(QStringLiteral("config/mimeapps.list")))
                 .contains("application/x-quizzano-test=quizzano-exam.desktop"));
 
@@ -202,6 +220,7 @@ void TestModifyFreedesktop::entriesRunTheInstalledPrograms_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::newRow("blanks") << "Quiz Tests";
+    QTest::newRow("nothing to quote") << "Quiz-2024_v1.0";
     // GLib checks an entry's program before it undoes %%, so a % is left out here.
     QTest::newRow("shell characters") << "it's \"odd\" $HOME `id` a\\b; &|*";
 }
@@ -235,6 +254,42 @@ void TestModifyFreedesktop::entriesRunTheInstalledPrograms()
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record) && readAll(record).endsWith('\n'), 20000);
         QCOMPARE(QFile::decodeName(readAll(record)), test + QLatin1Char('\n'));
     }
+}
+
+void TestModifyFreedesktop::plainXdgOpenStartsTheExam()
+{
+    // xdg-open without GNOME, KDE or Xfce reads the exam's entry itself: it takes the first
+    // word of Exec for the program, so only a program written without quotes starts.
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        QSKIP("xdg-open is not installed (scripts/install-deps.sh installs xdg-utils)");
+    if (!plainPath(m_root->path()))
+        QSKIP("the temporary folder's own path needs quotes");
+    installAndRegister(QStringLiteral("Quiz-2024_v1.0"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Its fall-backs fail here, so that only the entry can start anything: run-mailcap and
+    // mimeopen (which read entries their own way), and a browser.
+    const QString stubs = m_root->filePath(QStringLiteral("stubs"));
+    QVERIFY(QDir().mkpath(stubs));
+    const auto executable
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const char *stub : { "run-mailcap", "mimeopen", "x-www-browser", "www-browser" })
+        QVERIFY(writeAll(stubs + QLatin1Char('/') + QLatin1String(stub), "#!/bin/sh\nexit 1\n",
+                         executable));
+    m_environment.insert(QStringLiteral("PATH"),
+                         stubs + QLatin1Char(':') + m_environment.value(QStringLiteral("PATH")));
+    m_environment.insert(QStringLiteral("BROWSER"), QStringLiteral("false"));
+    m_environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":14"));
+
+    const QString test = m_install + QLatin1String("/Unit1.tst");
+    QVERIFY(writeAll(test, signedHeader()));
+    int exitCode = -1;
+    const QString said = tool("xdg-open", { test }, &exitCode);
+    QVERIFY2(exitCode == 0, qPrintable(said));
+    const QString record = m_root->filePath(QStringLiteral("exam-ran"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record) && readAll(record).endsWith('\n'), 20000);
+    QCOMPARE(QFile::decodeName(readAll(record)), test + QLatin1Char('\n'));
 }
 
 QTEST_GUILESS_MAIN(TestModifyFreedesktop)

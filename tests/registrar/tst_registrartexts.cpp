@@ -103,8 +103,10 @@ void TestRegistrarTexts::freedesktopTexts_data()
     QTest::addColumn<QByteArray>("icon");
     QTest::addColumn<QByteArray>("script");
 
-    QTest::newRow("root") << QByteArray("/") << QByteArray("\"/") << QByteArray("\"/QuizzanE\" %f")
-                          << QByteArray("\"/QuizzanC\" %f")
+    // A program path of letters, digits and / - _ . needs no quotes, which the plain xdg-open
+    // cannot read; one other character and the whole path is quoted.
+    QTest::newRow("root") << QByteArray("/") << QByteArray("\"/") << QByteArray("/QuizzanE %f")
+                          << QByteArray("/QuizzanC %f")
                           << QByteArray("/application-x-quizzano-test.svg")
                           << QByteArray("/quizzano-test.xml");
     QTest::newRow("blanks") << QByteArray("/opt/Program Files/Tests")
@@ -117,10 +119,24 @@ void TestRegistrarTexts::freedesktopTexts_data()
     QTest::newRow("deeper folder")
         << QByteArray("/home/ann/school/north/exams/2024")
         << QByteArray("\"/home/ann/school/north/exams/2024/")
-        << QByteArray("\"/home/ann/school/north/exams/2024/QuizzanE\" %f")
-        << QByteArray("\"/home/ann/school/north/exams/2024/QuizzanC\" %f")
+        << QByteArray("/home/ann/school/north/exams/2024/QuizzanE %f")
+        << QByteArray("/home/ann/school/north/exams/2024/QuizzanC %f")
         << QByteArray("/home/ann/school/north/exams/2024/application-x-quizzano-test.svg")
         << QByteArray("/home/ann/school/north/exams/2024/quizzano-test.xml");
+    QTest::newRow("every character that needs no quotes")
+        << QByteArray("/opt/Quiz-2024_v1.2/AZaz09") << QByteArray("\"/opt/Quiz-2024_v1.2/AZaz09/")
+        << QByteArray("/opt/Quiz-2024_v1.2/AZaz09/QuizzanE %f")
+        << QByteArray("/opt/Quiz-2024_v1.2/AZaz09/QuizzanC %f")
+        << QByteArray("/opt/Quiz-2024_v1.2/AZaz09/application-x-quizzano-test.svg")
+        << QByteArray("/opt/Quiz-2024_v1.2/AZaz09/quizzano-test.xml");
+    for (const char *odd : { "+", "~", "=", ",", "\xC3\xA9" }) {
+        const QByteArray folder = QByteArray("/opt/a") + odd + "b";
+        QTest::addRow("one character that needs quotes: %s", odd)
+            << folder << "\"" + folder + "/"
+            << "\"" + folder + "/QuizzanE\" %f"
+            << "\"" + folder + "/QuizzanC\" %f" << folder + "/application-x-quizzano-test.svg"
+            << folder + "/quizzano-test.xml";
+    }
     // Here a double quote is part of a file name: it stays in the path and is escaped in Exec.
     QTest::newRow("folder starting with a double quote")
         << QByteArray("\"quiz") << QByteArray("\"\"quiz/") << QByteArray("\"\\\"quiz/QuizzanE\" %f")
@@ -137,8 +153,7 @@ void TestRegistrarTexts::freedesktopTexts_data()
         << QByteArray("/srv/it's \"x\" $HOME `id` a\\b 100%; &|*/quizzano-test.xml");
     QTest::newRow("folder given with its separator")
         << QByteArray("/opt/quizzano/") << QByteArray("\"/opt/quizzano/")
-        << QByteArray("\"/opt/quizzano/QuizzanE\" %f")
-        << QByteArray("\"/opt/quizzano/QuizzanC\" %f")
+        << QByteArray("/opt/quizzano/QuizzanE %f") << QByteArray("/opt/quizzano/QuizzanC %f")
         << QByteArray("/opt/quizzano/application-x-quizzano-test.svg")
         << QByteArray("/opt/quizzano/quizzano-test.xml");
 }
