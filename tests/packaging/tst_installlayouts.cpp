@@ -4,6 +4,7 @@
 
 #include <QDirIterator>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -134,8 +135,12 @@ void TestInstallLayouts::folderLayoutRegistersFromWhereItLies()
     checkEntriesValidate(applications);
     if (QTest::currentTestFailed())
         return;
+    // In quotes only when the path holds more than letters, digits and / - _ .
+    const QByteArray exam = QFile::encodeName(bin) + "/QuizzanE";
+    const bool plain
+        = QRegularExpression(QStringLiteral("^[A-Za-z0-9/_.-]+$")).match(bin).hasMatch();
     QCOMPARE(lineOf(applications + QLatin1String("/quizzano-exam.desktop"), "Exec"),
-             "Exec=\"" + QFile::encodeName(bin) + "/QuizzanE\" %f");
+             "Exec=" + (plain ? exam : '"' + exam + '"') + " %f");
     checkDesktopKnowsTests(desktop, scratch, signedHeader());
 }
 
