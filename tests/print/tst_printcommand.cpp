@@ -394,32 +394,32 @@ void TestPrintCommand::refusals_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
 
-    // TEST, OUT, OTHER and DIR stand for a test, the PDF, another test and a folder.
+    // <test>, <out>, <other> and <dir> stand for a test, the PDF, another test and a folder.
     QTest::newRow("no files") << QStringList{ "print" } << 2 << "takes two arguments";
-    QTest::newRow("one file") << QStringList{ "print", "TEST" } << 2 << "takes two arguments";
-    QTest::newRow("three files") << QStringList{ "print", "TEST", "OUT", "OUT" } << 2
+    QTest::newRow("one file") << QStringList{ "print", "<test>" } << 2 << "takes two arguments";
+    QTest::newRow("three files") << QStringList{ "print", "<test>", "<out>", "<out>" } << 2
                                  << "takes two arguments";
     QTest::newRow("unknown option")
-        << QStringList{ "print", "TEST", "OUT", "--colour" } << 2 << "Unknown option";
-    QTest::newRow("other paper") << QStringList{ "print", "TEST", "OUT", "--page-size", "A3" } << 2
-                                 << "unknown page size \"A3\"";
+        << QStringList{ "print", "<test>", "<out>", "--colour" } << 2 << "Unknown option";
+    QTest::newRow("other paper") << QStringList{ "print", "<test>", "<out>", "--page-size", "A3" }
+                                 << 2 << "unknown page size \"A3\"";
     QTest::newRow("paper missing")
-        << QStringList{ "print", "TEST", "OUT", "--page-size" } << 2 << "page-size";
+        << QStringList{ "print", "<test>", "<out>", "--page-size" } << 2 << "page-size";
     QTest::newRow("over the test itself")
-        << QStringList{ "print", "TEST", "TEST" } << 2 << "is a test file";
+        << QStringList{ "print", "<test>", "<test>" } << 2 << "is a test file";
     QTest::newRow("over another test")
-        << QStringList{ "print", "TEST", "OTHER" } << 2 << "is a test file";
-    QTest::newRow("missing test") << QStringList{ "print", "DIR/missing.tst", "OUT" } << 1
+        << QStringList{ "print", "<test>", "<other>" } << 2 << "is a test file";
+    QTest::newRow("missing test") << QStringList{ "print", "<dir>/missing.tst", "<out>" } << 1
                                   << "cannot print";
-    QTest::newRow("not a test") << QStringList{ "print", "DIR/plain.txt", "OUT" } << 1
+    QTest::newRow("not a test") << QStringList{ "print", "<dir>/plain.txt", "<out>" } << 1
                                 << "not a Test File";
-    QTest::newRow("a folder") << QStringList{ "print", "DIR", "OUT" } << 1 << "folder";
+    QTest::newRow("a folder") << QStringList{ "print", "<dir>", "<out>" } << 1 << "folder";
     QTest::newRow("too many questions")
-        << QStringList{ "print", "DIR/huge.tst", "OUT" } << 1 << "300 questions";
+        << QStringList{ "print", "<dir>/huge.tst", "<out>" } << 1 << "300 questions";
     QTest::newRow("no such folder for the PDF")
-        << QStringList{ "print", "TEST", "DIR/none/out.pdf" } << 1 << "cannot write";
+        << QStringList{ "print", "<test>", "<dir>/none/out.pdf" } << 1 << "cannot write";
     QTest::newRow("a folder for the PDF")
-        << QStringList{ "print", "TEST", "DIR" } << 1 << "cannot write";
+        << QStringList{ "print", "<test>", "<dir>" } << 1 << "cannot write";
 }
 
 void TestPrintCommand::refusals()
@@ -448,12 +448,19 @@ void TestPrintCommand::refusals()
                    .toBytes());
     huge.close();
 
+    // Each place holder stands at the start of its argument; a folder's random name may hold
+    // any letters, so nothing is replaced inside a path once put in.
+    const QList<QPair<QString, QString>> places{
+        { "<test>", test }, { "<other>", other }, { "<out>", out }, { "<dir>", dir.path() }
+    };
     QStringList resolved;
     for (QString argument : arguments) {
-        argument.replace(QLatin1String("TEST"), test)
-            .replace(QLatin1String("OTHER"), other)
-            .replace(QLatin1String("OUT"), out)
-            .replace(QLatin1String("DIR"), dir.path());
+        for (const auto &[holder, value] : places) {
+            if (argument.startsWith(holder)) {
+                argument = value + argument.mid(holder.size());
+                break;
+            }
+        }
         resolved.append(argument);
     }
     const QByteArray testBefore = contents(test);
