@@ -4,6 +4,7 @@
 #include "testexport.h"
 #include "testfile.h"
 #include "testimport.h"
+#include "toolmessages.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -158,8 +159,9 @@ QString passwordProblem(const QString &password)
         return QStringLiteral(
             "the password is empty; opening the test in the composer asks for it");
     if (password.size() > TestFormat::PasswordBoxLength)
-        return QStringLiteral("the password is longer than %1 characters")
-            .arg(TestFormat::PasswordBoxLength);
+        return QStringLiteral("the password is %1 long; a password has %2")
+            .arg(ToolMessages::counted(password.size(), QStringLiteral("character")),
+                 ToolMessages::passwordLimit());
     if (password.contains(u'\n') || password.contains(u'\r'))
         return QStringLiteral("the password holds a line break");
     if (!Cp1252::canEncode(password) || password.contains(QChar(0)))

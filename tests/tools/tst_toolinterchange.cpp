@@ -278,7 +278,8 @@ private Q_SLOTS:
             << QByteArray(Gift) << QStringList{} << 2 << "--password is missing";
         QTest::newRow("a password of eleven characters")
             << QByteArray(Gift) << QStringList{ "--password", "Geheim-4242" } << 2
-            << "the password is longer than 10 characters";
+            << "the password is 11 characters long; a password has at most 10 characters, as the "
+               "composer takes; the file keeps the first 9";
         QTest::newRow("a password Windows-1252 lacks")
             << QByteArray(Gift) << QStringList{ "--password", "Geheimπ" } << 2
             << "Windows-1252 lacks";
