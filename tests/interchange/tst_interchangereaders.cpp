@@ -250,7 +250,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
         QTest::newRow("a damaged zip")
-            << QByteArray("PK\x03\x04 this is no archive", 30) << "not a readable zip archive";
+            << QByteArray("PK\x03\x04 this is no archive") << "not a readable zip archive";
         QString e;
         QTest::newRow("a package of no items")
             << ZipArchive::write({ { "notes.txt", "hello" } }, &e) << "holds no QTI item";
