@@ -1,8 +1,11 @@
 #include "linebox.h"
 
 #include "cp1252.h"
+#include "windowchrome.h"
 
 #include <QFocusEvent>
+#include <QPainter>
+#include <QTextLayout>
 #include <QValidator>
 
 namespace {
@@ -45,6 +48,29 @@ LineBox::LineBox(int maxLength, Echo echo, QWidget *parent) : QLineEdit(parent)
         setEchoMode(QLineEdit::Password);
         setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     }
+}
+
+void LineBox::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    // A selection draws the line clipped to its height, and the accents of capitals reach
+    // above it: they are drawn again there.
+    const int room = WindowChrome::accentRoom(font());
+    if (!hasSelectedText() || echoMode() != QLineEdit::Normal || room <= 0)
+        return;
+    QTextLayout layout(displayText(), font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    // The caret's rectangle is centred on its place in the text and starts at the line's top.
+    const QRect caret = cursorRect();
+    const QPointF origin(caret.center().x() + 1 - line.cursorToX(cursorPosition()), caret.top());
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    painter.setClipRect(QRectF(inside.left(), origin.y() - room, inside.width(), room));
+    painter.setPen(palette().color(QPalette::Text));
+    layout.draw(&painter, origin);
 }
 
 void LineBox::focusInEvent(QFocusEvent *event)

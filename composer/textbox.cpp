@@ -2,11 +2,16 @@
 
 #include "cp1252.h"
 #include "testrecord.h"
+#include "windowchrome.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 namespace {
 
@@ -58,6 +63,38 @@ QString TextBox::fitting(const QString &text) const
                                               cursor.selectionEnd() - cursor.selectionStart());
     const int room = m_maxStored - storedLength(kept);
     return cutToRoom(Cp1252::filtered(normalisedBreaks(text)), qMax(0, room));
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    // A paragraph with a selection is drawn clipped to its lines, and the accents of capitals
+    // reach above a line's top: drawn again there, the first line of each such paragraph
+    // keeps them.
+    const QTextCursor cursor = textCursor();
+    const int room = WindowChrome::accentRoom(font());
+    if (!cursor.hasSelection() || room <= 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF place = blockBoundingGeometry(block).translated(offset);
+        if (place.top() > event->rect().bottom())
+            break;
+        const int start = block.position();
+        if (cursor.selectionEnd() <= start || cursor.selectionStart() >= start + block.length())
+            continue;
+        QTextLayout *layout = block.layout();
+        if (!layout || layout->lineCount() == 0)
+            continue;
+        const QTextLine first = layout->lineAt(0);
+        const QRectF above(place.left(), place.top() + first.y() - room, place.width(), room);
+        painter.save();
+        painter.setClipRect(above);
+        layout->draw(&painter, place.topLeft());
+        painter.restore();
+    }
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)

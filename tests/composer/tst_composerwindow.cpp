@@ -7,11 +7,13 @@
 #include "testimport.h"
 #include "textbox.h"
 #include "twips.h"
+#include "windowchrome.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +127,8 @@ private Q_SLOTS:
     void reportKeys();
     void pointsAsAScreenReaderFindsThem();
     void helpListsEveryKey();
+    void selectedAccentsAreDrawnWhole_data();
+    void selectedAccentsAreDrawnWhole();
 };
 
 void TestComposerWindow::startUpPage()
@@ -1257,6 +1261,90 @@ void TestComposerWindow::helpListsEveryKey()
     QVERIFY(keys.contains(QStringLiteral("Ctrl+D")));
     for (const QString &key : keys)
         QVERIFY2(section.contains(QStringLiteral("<tr><td>%1</td>").arg(key)), qPrintable(key));
+}
+
+namespace {
+
+// Ink: anything visibly darker than the white of a box.
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 230;
+}
+
+// The box drawn at the given scale; the first row from the top that holds ink, or -1.
+int topInkRow(QWidget *box, qreal scale, QImage *drawn)
+{
+    QImage image(box->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    box->render(&image);
+    *drawn = image;
+    // The frame's edges are left out: only the text area counts.
+    const int edge = int(3 * scale);
+    for (int y = edge; y < image.height() - edge; ++y) {
+        for (int x = edge; x < image.width() - edge; ++x) {
+            if (isInk(image.pixel(x, y)))
+                return y;
+        }
+    }
+    return -1;
+}
+
+bool rowHasInk(const QImage &image, int y)
+{
+    for (int x = 3; x < image.width() - 3; ++x) {
+        if (isInk(image.pixel(x, y)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TestComposerWindow::selectedAccentsAreDrawnWhole_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<qreal>("scale");
+    for (const char *box : { "txtQuest", "txtAnswer(0)", "txtQTitle" }) {
+        QTest::addRow("%s at 100 %%", box) << QString::fromLatin1(box) << 1.0;
+        QTest::addRow("%s at 200 %%", box) << QString::fromLatin1(box) << 2.0;
+    }
+}
+
+void TestComposerWindow::selectedAccentsAreDrawnWhole()
+{
+    QFETCH(QString, box);
+    QFETCH(qreal, scale);
+    // A box selects its whole text as the focus arrives, and a selection is drawn clipped to
+    // its line; Tahoma's accented capitals reach above the line.
+    WindowChrome::provideTahoma();
+    ComposerFixture f;
+    ComposerWindow *w = f.window.get();
+    QVERIFY(f.show());
+    QWidget *shown = f.find<QWidget>(box);
+    if (WindowChrome::accentRoom(shown->font()) == 0)
+        QSKIP("the accents of this machine's font stay within its lines");
+    const QString text = QStringLiteral("\u00C9\u00C4\u00D1\u0160 \u00C9t\u00E9");
+    if (auto *line = qobject_cast<QLineEdit *>(shown)) {
+        w->picReport->show();
+        line->setText(text);
+        line->deselect();
+    } else {
+        static_cast<TextBox *>(shown)->setText(text);
+    }
+    QImage plain;
+    const int accentTop = topInkRow(shown, scale, &plain);
+    QVERIFY(accentTop >= 0);
+
+    shown->setFocus();
+    if (auto *line = qobject_cast<QLineEdit *>(shown))
+        line->selectAll();
+    else
+        static_cast<TextBox *>(shown)->selectAll();
+    QImage selected;
+    topInkRow(shown, scale, &selected);
+    // The highlight starts at the line's top; the accents above it are drawn all the same.
+    QVERIFY2(rowHasInk(selected, accentTop), "the accents' tops are still drawn");
 }
 
 QTEST_MAIN(TestComposerWindow)
