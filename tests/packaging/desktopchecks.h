@@ -3,12 +3,41 @@
 // Running the desktop's own tools against an installed tree, with a home and data folders of
 // the test's own, so that nothing of the machine's or the user's settings takes part.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+
+// A header record whose signature field holds the signature text; the rest is zero bytes.
+inline QByteArray signedHeader()
+{
+    QByteArray record(1170, '\0');
+    record.replace(562, 21, "Orbel&Tavin QuizCraft");
+    return record;
+}
+
+// Every file under folder, by its path relative to folder.
+inline QSet<QString> filesUnder(const QString &folder)
+{
+    QSet<QString> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.insert(QDir(folder).relativeFilePath(it.next()));
+    return files;
+}
+
+// The set as sorted lines, for a comparison that shows what differs.
+inline QString sorted(const QSet<QString> &set)
+{
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return list.join(QLatin1Char('\n'));
+}
 
 struct ToolRun
 {

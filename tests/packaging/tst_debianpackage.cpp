@@ -2,30 +2,7 @@
 // checks, and the package unpacked into a scratch root where the desktop's tools read it.
 #include "desktopchecks.h"
 
-#include <QDirIterator>
-#include <QSet>
 #include <QTemporaryDir>
-
-namespace {
-
-QSet<QString> filesUnder(const QString &folder)
-{
-    QSet<QString> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.insert(QDir(folder).relativeFilePath(it.next()));
-    return files;
-}
-
-QString sorted(const QSet<QString> &set)
-{
-    QStringList list(set.begin(), set.end());
-    list.sort();
-    return list.join(QLatin1Char('\n'));
-}
-
-} // namespace
 
 class TestDebianPackage : public QObject
 {
@@ -140,10 +117,8 @@ void TestDebianPackage::unpackedRootPassesTheDesktopChecks()
                                     { share + QLatin1String("/applications") });
     QVERIFY2(entries.finished && entries.exitCode == 0, qPrintable(entries.output));
 
-    QByteArray header(1170, '\0');
-    header.replace(562, 21, "Orbel&Tavin QuizCraft");
     const QString scratch = m_scratch.filePath(QStringLiteral("desktop"));
-    checkDesktopKnowsTests(scratchDesktop(scratch, share), scratch, header);
+    checkDesktopKnowsTests(scratchDesktop(scratch, share), scratch, signedHeader());
 
     if (!haveTool("appstreamcli"))
         QSKIP("Skipped: appstreamcli is not installed (scripts/install-deps.sh installs "

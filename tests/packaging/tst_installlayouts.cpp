@@ -2,41 +2,15 @@
 // lays them out, and looked at the way the desktop and a person at a terminal use them.
 #include "desktopchecks.h"
 
-#include <QDirIterator>
 #include <QImage>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <unistd.h>
 
 namespace {
 
-// A header record whose signature field holds the signature text.
-QByteArray signedHeader()
-{
-    QByteArray record(1170, '\0');
-    record.replace(562, 21, "Orbel&Tavin QuizCraft");
-    return record;
-}
-
-QSet<QString> filesUnder(const QString &folder)
-{
-    QSet<QString> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.insert(QDir(folder).relativeFilePath(it.next()));
-    return files;
-}
-
-QString sorted(const QSet<QString> &set)
-{
-    QStringList list(set.begin(), set.end());
-    list.sort();
-    return list.join(QLatin1Char('\n'));
-}
-
+// The line of a desktop entry that sets key.
 QByteArray lineOf(const QString &path, const QByteArray &key)
 {
     QFile file(path);
