@@ -95,8 +95,10 @@ QString helpText(const Command &command, const QCommandLineParser &parser)
     // QCommandLineParser's own list of options, without its first "Usage" lines.
     const QString options = parser.helpText();
     const int at = int(options.indexOf(QLatin1String("Options:")));
+    // The arguments are named in the usage line above.
+    const int arguments = int(options.indexOf(QLatin1String("Arguments:")));
     if (at >= 0)
-        text += u'\n' + options.mid(at);
+        text += u'\n' + options.mid(at, arguments > at ? arguments - at : -1).trimmed() + u'\n';
     text += QStringLiteral("\nExit status: 0 done; 1 a file that cannot be used; 2 wrong usage or "
                            "input that is refused\n(nothing is written then).\n");
     return text;
