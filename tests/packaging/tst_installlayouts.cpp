@@ -248,6 +248,30 @@ void TestInstallLayouts::manualPages()
         const QString warnings = QString::fromUtf8(process.readAllStandardError());
         QVERIFY2(process.exitCode() == 0 && warnings.isEmpty(), qPrintable(warnings));
         QVERIFY2(text.contains(QStringLiteral("NAME\n       %1 - ").arg(page)), qPrintable(text));
+
+        // Every command and option the program's own usage lists has its entry, so that the
+        // page does not fall behind the program.
+        QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+        noDisplay.remove(QStringLiteral("DISPLAY"));
+        noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        const ToolRun usage = runTool(m_system + QLatin1String("/bin/") + QLatin1String(page),
+                                      { QStringLiteral("--help") }, noDisplay);
+        QVERIFY2(usage.finished && usage.exitCode == 0, qPrintable(usage.output));
+        // "  info FILE   ..." under Commands:, "  -h, --help   ..." and "  --results FILE"
+        // under Options:.
+        static const QRegularExpression listed(
+            QStringLiteral("^  (?:-[a-z], )?(--?[a-z-]*|[a-z]+)(?= |$)"),
+            QRegularExpression::MultilineOption);
+        QStringList missing;
+        for (auto it = listed.globalMatch(usage.output); it.hasNext();) {
+            const QString entry = it.next().captured(1);
+            if (!text.contains(QStringLiteral("\n       ") + entry + QLatin1Char(' '))
+                && !text.contains(QStringLiteral("\n       ") + entry + QLatin1Char('\n'))
+                && !text.contains(QStringLiteral(", ") + entry + QLatin1Char('\n')))
+                missing.append(entry);
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("%1(1) lacks %2").arg(page, missing.join(", "))));
     }
 }
 
