@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -48,10 +49,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
+            // Out at once: the window going may be deleted next. Then into the modal window
+            // under it, if there is one (a message box closes over the test file dialog).
             const bool open = isVisible();
             moveBeside(nullptr);
-            if (open)
+            if (open) {
                 show();
+                QTimer::singleShot(0, this, [this] {
+                    if (QWidget *modal = QApplication::activeModalWidget(); modal && isVisible()) {
+                        moveBeside(modal);
+                        show();
+                    }
+                });
+            }
         }
         return QTextBrowser::eventFilter(watched, event);
     }
