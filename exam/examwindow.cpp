@@ -1,10 +1,13 @@
 #include "examwindow.h"
 
 #include "captionbuttons.h"
+#include "chromeaccessibility.h"
 #include "digitkeys.h"
 #include "dragstate.h"
 #include "elidedlabel.h"
+#include "examaccessibility.h"
 #include "examlook.h"
+#include "examreading.h"
 #include "handoffcommands.h"
 #include "helpservice.h"
 #include "keypreview.h"
@@ -21,6 +24,9 @@
 #include "testchooser.h"
 #include "twips.h"
 #include "windowchrome.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -130,7 +136,16 @@ void ExamWindow::buildControls()
     (new RuleLine(Qt::Vertical, edge, Qt::SolidLine, this))
         ->setGeometry(width() - 1, 0, 1, height());
 
-    lblBackG = new QLabel(this);
+    // What the results page covers (the caption, the question and its answers) lies on a page
+    // of its own, hidden with its controls while the results are shown, so that a screen
+    // reader does not read them through the results. Next, Back and the mascot lie below the
+    // results page and stay.
+    questionView = new QWidget(this);
+    questionView->setObjectName(QStringLiteral("questionView"));
+    questionView->setGeometry(rect());
+    QWidget *view = questionView;
+
+    lblBackG = new QLabel(view);
     lblBackG->setObjectName(QStringLiteral("lblBackG"));
     lblBackG->setGeometry(Twips::rect(30, 30, 6885, 255));
     // The frame of a plain box is drawn in the text colour; the bar has no text of its own.
@@ -140,7 +155,7 @@ void ExamWindow::buildControls()
     bar.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
     bar.setColor(QPalette::WindowText, QColor(0x5A, 0x6A, 0xA8));
     lblBackG->setPalette(bar);
-    lblCapBar = new ElidedLabel(this);
+    lblCapBar = new ElidedLabel(view);
     lblCapBar->setObjectName(QStringLiteral("lblCapBar"));
     lblCapBar->setGeometry(Twips::rect(30, 40, CaptionBarWidth, 255));
     QPalette white = lblCapBar->palette();
@@ -152,18 +167,18 @@ void ExamWindow::buildControls()
     lblCapBar->setContentsMargins(0, 0, Twips::toPixels(30 + CaptionBarWidth - CaptionTextEnd), 0);
     new DragHandle(lblCapBar);
 
-    imgHelpMe = makeImage(this, QStringLiteral("imgHelpMe"), artwork("caption-help"),
+    imgHelpMe = makeImage(view, QStringLiteral("imgHelpMe"), artwork("caption-help"),
                           Twips::rect(5820, 60, 130, 160));
-    imgMinF = makeImage(this, QStringLiteral("imgMinF"), artwork("caption-minimise"),
+    imgMinF = makeImage(view, QStringLiteral("imgMinF"), artwork("caption-minimise"),
                         Twips::rect(6180, 75, 160, 160));
-    imgClose = makeImage(this, QStringLiteral("imgClose"), artwork("caption-exit"),
+    imgClose = makeImage(view, QStringLiteral("imgClose"), artwork("caption-exit"),
                          Twips::rect(6690, 80, 160, 160));
     // Each click area lies over its own picture.
-    lblCHelp = WindowChrome::makeClickArea(this, "lblCHelp", tr("Help"),
+    lblCHelp = WindowChrome::makeClickArea(view, "lblCHelp", tr("Help"),
                                            Twips::rect(5820, 60, 130, 160));
-    lblCMin = WindowChrome::makeClickArea(this, "lblCMin", tr("Minimise"),
+    lblCMin = WindowChrome::makeClickArea(view, "lblCMin", tr("Minimise"),
                                           Twips::rect(6180, 60, 160, 160));
-    lblCExit = WindowChrome::makeClickArea(this, "lblCExit", tr("Exit"),
+    lblCExit = WindowChrome::makeClickArea(view, "lblCExit", tr("Exit"),
                                            Twips::rect(6685, 60, 160, 160));
     auto *help = new LabelButton(imgHelpMe, QPoint(5790, 90), QPoint(5820, 60), lblCHelp);
     auto *minimise = new LabelButton(imgMinF, QPoint(6165, 90), QPoint(6180, 75), lblCMin);
@@ -177,21 +192,24 @@ void ExamWindow::buildControls()
     numberFont.setBold(true);
     QFont smallFont = font();
     smallFont.setPointSizeF(font().pointSizeF() * 0.85);
-    lblQuLab = makeLabel(this, QStringLiteral("lblQuLab"), tr("Question No"),
+    lblQuLab = makeLabel(view, QStringLiteral("lblQuLab"), tr("Question No"),
                          Twips::rect(120, 360, 945, 255), pale);
-    lblQuNum = makeLabel(this, QStringLiteral("lblQuNum"), QString(),
+    lblQuNum = makeLabel(view, QStringLiteral("lblQuNum"), QString(),
                          Twips::rect(1080, 330, 585, 300), pale);
     lblQuNum->setFont(numberFont);
     lblQuNum->setAlignment(Qt::AlignCenter);
-    lblOf = makeLabel(this, QStringLiteral("lblOf"), tr("of"), Twips::rect(1680, 390, 180, 225),
+    lblOf = makeLabel(view, QStringLiteral("lblOf"), tr("of"), Twips::rect(1680, 390, 180, 225),
                       pale);
     lblOf->setFont(smallFont);
-    lblTotalQ = makeLabel(this, QStringLiteral("lblTotalQ"), QString(),
+    lblTotalQ = makeLabel(view, QStringLiteral("lblTotalQ"), QString(),
                           Twips::rect(1860, 360, 900, 255), pale);
     for (QLabel *label : { lblQuLab, lblOf, lblTotalQ })
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The question's own name says its number and count; these would only say them again.
+    for (QLabel *label : { lblQuLab, lblQuNum, lblOf, lblTotalQ })
+        ChromeAccessibility::markDecoration(label);
 
-    lblQuestion = new ScrollingLabel(this);
+    lblQuestion = new ScrollingLabel(view);
     lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion->setGeometry(Twips::rect(360, 600, 6435, 795));
     setTextColour(lblQuestion, Qt::white);
@@ -202,29 +220,39 @@ void ExamWindow::buildControls()
     pointsFont.setPointSizeF(6.75);
     for (int i = 0; i < 5; ++i) {
         const int shift = RowStep * i;
-        imgProper[i] = makeImage(this, indexedName("imgProper", i), QString(),
+        imgProper[i] = makeImage(view, indexedName("imgProper", i), QString(),
                                  Twips::rect(60, 1260 + shift, ProperMarkSize, ProperMarkSize));
-        imgWrong[i] = makeImage(this, indexedName("imgWrong", i), QString(),
+        imgWrong[i] = makeImage(view, indexedName("imgWrong", i), QString(),
                                 Twips::rect(120, 1380 + shift, WrongMarkSize, WrongMarkSize));
         lblLetter[i]
-            = makeLabel(this, indexedName("lblLetter", i), letters.at(i) + QStringLiteral("."),
+            = makeLabel(view, indexedName("lblLetter", i), letters.at(i) + QStringLiteral("."),
                         Twips::rect(660, 1440 + shift, 195, 255), pale);
         lblLetter[i]->setAlignment(Qt::AlignCenter);
         lblLetter[i]->setCursor(Qt::PointingHandCursor);
-        lblLetter[i]->setAccessibleName(tr("Choose answer %1").arg(letters.at(i)));
         lblLetter[i]->installEventFilter(this);
+        // The letter is the row's check box to a screen reader: its name the answer, its
+        // checked state the circle, toggled as a click toggles it.
+        const QString letter = letters.at(i);
+        ExamAccessibility::makeControl(
+            lblLetter[i], QAccessible::CheckBox,
+            [this, i] {
+                const ExamReading::AnswerRow row = ExamReading::answerRow(m_attempt, i);
+                return ExamAccessibility::Reading{ row.name, row.description, row.checked };
+            },
+            { { QAccessibleActionInterface::toggleAction(), letter, [this, i] { toggleRow(i); } },
+              { QAccessibleActionInterface::pressAction(), letter, [this, i] { toggleRow(i); } } });
         lblAnswers[i]
-            = makeLabel(this, indexedName("lblAnswers", i), QString(),
+            = makeLabel(view, indexedName("lblAnswers", i), QString(),
                         Twips::rect(960, 1455 + shift, 5835, 750), QStringLiteral("#E0E0E0"));
         lblAnswers[i]->setWordWrap(true);
         lblAnswers[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lblAnswers[i]->setTextFormat(Qt::PlainText);
         WindowChrome::leaveRoomForAccents(lblAnswers[i]);
-        oCircle[i] = new OvalShape(QColor(0x00, 0x63, 0xC3), 2.0, this);
+        oCircle[i] = new OvalShape(QColor(0x00, 0x63, 0xC3), 2.0, view);
         oCircle[i]->setObjectName(indexedName("oCircle", i));
         oCircle[i]->setGeometry(Twips::rect(570, 1380 + shift, 315, 435));
         lblPoint[i]
-            = makeLabel(this, indexedName("lblPoint", i), QString(),
+            = makeLabel(view, indexedName("lblPoint", i), QString(),
                         Twips::rect(600, 1800 + shift, 195, 135), QStringLiteral("#C0FFC0"));
         lblPoint[i]->setFont(pointsFont);
         lblPoint[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -243,6 +271,12 @@ void ExamWindow::buildControls()
         imgProper[i]->hide();
         imgWrong[i]->hide();
         lblPoint[i]->hide();
+        // The row's check box reads its answer, its circle, its marks and its points.
+        for (QWidget *w :
+             { static_cast<QWidget *>(lblAnswers[i]), static_cast<QWidget *>(oCircle[i]),
+               static_cast<QWidget *>(imgProper[i]), static_cast<QWidget *>(imgWrong[i]),
+               static_cast<QWidget *>(lblPoint[i]) })
+            ChromeAccessibility::markDecoration(w);
     }
 
     imgBackB = makeImage(this, QStringLiteral("imgBackB"), artwork("exam-back"),
@@ -268,8 +302,19 @@ void ExamWindow::buildControls()
                           Twips::rect(180, 5400, 600, 600));
     imgMascot->setToolTip(tr("Dbl-click to open another test file or right-click to edit the "
                              "current one."));
-    imgMascot->setAccessibleName(tr("Open another test or edit this one"));
     imgMascot->installEventFilter(this);
+    // A button to a screen reader: its press opens another test as a double-click does, its
+    // edit action hands the test to the composer as a right-click does.
+    ExamAccessibility::makeControl(
+        imgMascot, QAccessible::Button,
+        [] {
+            return ExamAccessibility::Reading{ tr("Open another test or edit this one"),
+                                               {},
+                                               false };
+        },
+        { { QAccessibleActionInterface::pressAction(), QStringLiteral("Ctrl+N"),
+            [this] { openAnotherHandOff(); } },
+          { tr("Edit this test"), QStringLiteral("Ctrl+O"), [this] { editHandOff(); } } });
 
     picResults = new ResultsPanel(m_background->picture(), this);
     picResults->setCaptionPictures(imgHelpMe->picture(), imgMinF->picture(), imgClose->picture());
@@ -382,12 +427,17 @@ void ExamWindow::showAttempt()
         if (a.hasTest()) {
             lblTotalQ->setText(QString::number(a.questionCount()));
             lblCapBar->setText(a.captionText());
+            lblCapBar->setAccessibleName(ExamReading::caption(a));
         }
         lblQuNum->setText(a.currentQuestion() == 0 ? QString()
                                                    : QString::number(a.currentQuestion()));
         lblEndR->setVisible(a.endMarkerShown());
         const QuestionLayout &question = a.question();
         lblQuestion->setWrappedText(question.question);
+        // A new question is told by the question's name changing.
+        const QString questionRead = ExamReading::question(a);
+        const bool sameQuestion = questionRead == lblQuestion->accessibleName();
+        lblQuestion->setAccessibleName(questionRead);
         const auto marks = a.reviewMarks();
         for (int i = 0; i < 5; ++i) {
             const bool shown = a.rowShown(i);
@@ -395,6 +445,16 @@ void ExamWindow::showAttempt()
             lblAnswers[i]->setVisible(shown);
             lblLetter[i]->setVisible(shown);
             oCircle[i]->setVisible(a.rowCircled(i));
+            // A circle drawn or taken away on the same question is told as the check box's
+            // state changing.
+            const bool circled = shown && a.rowCircled(i);
+            if (sameQuestion && circled != m_toldCircled[size_t(i)]) {
+                QAccessible::State changed;
+                changed.checked = true;
+                QAccessibleStateChangeEvent told(lblLetter[i], changed);
+                QAccessible::updateAccessibility(&told);
+            }
+            m_toldCircled[size_t(i)] = circled;
             const RowMarks &row = marks[size_t(i)];
             imgProper[i]->setVisible(row.proper);
             imgWrong[i]->setVisible(row.wrong);
@@ -406,12 +466,14 @@ void ExamWindow::showAttempt()
             picResults->fill(a.results());
             if (!m_recording.isOn())
                 picResults->setRecordingLine(QString());
+            questionView->hide();
             picResults->show();
             picResults->raise();
             if (m_recording.due())
                 recordResult();
         } else {
             picResults->hide();
+            questionView->show();
         }
     }
     for (const QString &notice : m_attempt.takeNotices())

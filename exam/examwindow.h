@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -84,6 +85,8 @@ public:
     ResultsPanel *resultsPanel() const { return picResults; }
     // The controls below exist from the first answered name prompt on; null before.
 
+    // The page of the caption and the question view, which the results page covers.
+    QWidget *questionView = nullptr;
     QLabel *lblBackG = nullptr;
     ElidedLabel *lblCapBar = nullptr;
     SvgImage *imgHelpMe = nullptr;
@@ -151,6 +154,8 @@ private:
     bool m_chooserRefused = false;
     bool m_ended = false;
     int m_pressedLetter = -1;
+    // The circles a screen reader has been told of.
+    std::array<bool, 5> m_toldCircled{};
     QTimer m_reclaim;
     int m_reclaimTicksLeft = 0;
 };

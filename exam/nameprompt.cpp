@@ -1,5 +1,6 @@
 #include "nameprompt.h"
 
+#include "chromeaccessibility.h"
 #include "dragstate.h"
 #include "examlook.h"
 #include "labelbutton.h"
@@ -72,6 +73,7 @@ NamePrompt::NamePrompt(const QString &backgroundPicture, QWidget *parent) : QDia
     auto *cool = new SvgImage(QStringLiteral(":/artwork/cool.svg"), this);
     cool->setObjectName(QStringLiteral("imgCool"));
     cool->setGeometry(Twips::rect(1680, 840, 480, 480));
+    ChromeAccessibility::markDecoration(cool);
 
     QFont bold = font();
     bold.setBold(true);

@@ -1,5 +1,6 @@
 #include "resultspanel.h"
 
+#include "chromeaccessibility.h"
 #include "dragstate.h"
 #include "elidedlabel.h"
 #include "labelbutton.h"
@@ -214,6 +215,20 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
     pImgV1 = makeImage(this, "pImgV1", 2700, 4260, MarkSize);
     pImgW = makeImage(this, "pImgW", 5640, 4320, WrongMarkSize);
     pImgV2 = makeImage(this, "pImgV2", 5040, 4560, MarkSize);
+    // To a screen reader: the help area does nothing here and is left out with its picture, as
+    // is the heading's shadow; the legend's lines name the marks their gaps show, and no name
+    // ends in a blank.
+    for (QWidget *unread : { static_cast<QWidget *>(pImgHlp), static_cast<QWidget *>(lblPCHlp),
+                             static_cast<QWidget *>(plblShadow), static_cast<QWidget *>(pImgV1),
+                             static_cast<QWidget *>(pImgW), static_cast<QWidget *>(pImgV2) })
+        ChromeAccessibility::markDecoration(unread);
+    plblHey->setAccessibleName(plblHey->text().trimmed());
+    plblText1->setAccessibleName(plblText1->text().trimmed());
+    plblLegend2->setAccessibleName(tr("The answers marked with a green tick are correct and "
+                                      "these marked with a red cross aren't."));
+    plblLegend3->setAccessibleName(tr("If you notice an answer which isn't circled but marked "
+                                      "with a green tick don't wonder - this is an answer "
+                                      "which you've not chosen but you had to."));
 
     // Between the counts and the rules under them; a long path is cut in its middle.
     plblRecorded = new ElidedLabel(this);

@@ -1,0 +1,57 @@
+#include "examreading.h"
+
+#include "examattempt.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ExamReading", text);
+}
+
+} // namespace
+
+namespace ExamReading {
+
+QString question(const ExamAttempt &attempt)
+{
+    const int number = attempt.currentQuestion();
+    if (number <= 0 || number > attempt.questionCount())
+        return QString();
+    return tr("Question %1 of %2: %3")
+        .arg(number)
+        .arg(attempt.questionCount())
+        .arg(attempt.question().question.trimmed());
+}
+
+QString caption(const ExamAttempt &attempt)
+{
+    return tr("Quizzano Exam: %1 - %2").arg(attempt.title().trimmed(), attempt.userName());
+}
+
+AnswerRow answerRow(const ExamAttempt &attempt, int row)
+{
+    AnswerRow read;
+    if (row < 0 || row >= AnswerState::Rows || !attempt.rowShown(row))
+        return read;
+    const QString answer = attempt.question().answers[size_t(row)].trimmed();
+    read.name = QLatin1Char(char('a' + row)) + QLatin1String(". ") + answer;
+    read.checked = attempt.rowCircled(row);
+    if (!attempt.isFinished())
+        return read;
+    const RowMarks marks = attempt.reviewMarks()[size_t(row)];
+    QStringList parts{ read.checked ? tr("chosen") : tr("not chosen") };
+    if (marks.proper)
+        parts << tr("right answer");
+    if (marks.wrong)
+        parts << tr("wrong answer");
+    if (marks.showPoints)
+        parts << (qAbs(marks.points) == 1 ? tr("%1 point") : tr("%1 points")).arg(marks.points);
+    read.description = parts.join(QLatin1String(", "));
+    return read;
+}
+
+} // namespace ExamReading
