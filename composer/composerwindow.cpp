@@ -524,6 +524,26 @@ void ComposerWindow::setQuestionPageReachable(bool reachable)
     }
     cmdSNext->setEnabled(reachable);
     cmdSback->setEnabled(reachable);
+    // Nor does a screen reader read the covered page: what the report covers is hidden, and
+    // shown again as it was.
+    if (!reachable) {
+        closeOpenPointsEditor();
+        m_coveredByReport.clear();
+        const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            if (child == picReport || child == m_background || child->isWindow()
+                || !child->isVisible())
+                continue;
+            m_coveredByReport.append(child);
+            child->hide();
+        }
+        return;
+    }
+    for (QWidget *child : std::as_const(m_coveredByReport)) {
+        if (child)
+            child->show();
+    }
+    m_coveredByReport.clear();
 }
 
 void ComposerWindow::setStatus(const QString &text)

@@ -199,6 +199,8 @@ private:
     // Inside closeEvent: Exit's last step is the close under way.
     bool m_closing = false;
     QPointer<PasswordPrompt> m_prompt;
+    // The question page's controls the final report hides while it covers them.
+    QList<QPointer<QWidget>> m_coveredByReport;
     std::unique_ptr<SheetOutput> m_sheetOutput;
 
     void sendSheet(Print::SheetKind kind, bool preview);

@@ -1,5 +1,6 @@
 #include "finalreport.h"
 
+#include "chromeaccessibility.h"
 #include "dragstate.h"
 #include "elidedlabel.h"
 #include "labelbutton.h"
@@ -55,11 +56,13 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
 
     auto *frame = new ReportFrame(this);
     frame->setGeometry(rect());
+    ChromeAccessibility::markDecoration(frame);
 
     imgCorner2 = new SvgImage(QStringLiteral(":/artwork/corner.svg"), this);
     imgCorner2->setObjectName(QStringLiteral("imgCorner2"));
     placeTwips(imgCorner2, 90, 90, 720, 720);
     imgCorner2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ChromeAccessibility::markDecoration(imgCorner2);
 
     const Qt::Alignment left = Qt::AlignLeft;
     // The captions of the left column end where the boxes begin; a desktop font wider than

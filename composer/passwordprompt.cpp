@@ -1,5 +1,6 @@
 #include "passwordprompt.h"
 
+#include "chromeaccessibility.h"
 #include "dragstate.h"
 #include "helpservice.h"
 #include "labelbutton.h"
@@ -84,6 +85,7 @@ PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgrou
     imgCool->setObjectName(QStringLiteral("imgCool"));
     placeTwips(imgCool, 120, 1050, 480, 480);
     imgCool->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ChromeAccessibility::markDecoration(imgCool);
 
     lblAccept = Labels::makeCaptionButton(this, "lblAccept", QStringLiteral("OK"));
     lblAccept->resize(Twips::size(330, 285));

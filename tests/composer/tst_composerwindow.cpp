@@ -1,3 +1,4 @@
+#include "accessibilitywalker.h"
 #include "composerfixture.h"
 #include "finalreport.h"
 #include "linebox.h"
@@ -127,6 +128,7 @@ private Q_SLOTS:
     void reportKeys();
     void pointsAsAScreenReaderFindsThem();
     void helpListsEveryKey();
+    void screenReaderFindsNoProblem();
     void selectedAccentsAreDrawnWhole_data();
     void selectedAccentsAreDrawnWhole();
 };
@@ -1345,6 +1347,41 @@ void TestComposerWindow::selectedAccentsAreDrawnWhole()
     topInkRow(shown, scale, &selected);
     // The highlight starts at the line's top; the accents above it are drawn all the same.
     QVERIFY2(rowHasInk(selected, accentTop), "the accents' tops are still drawn");
+}
+
+void TestComposerWindow::screenReaderFindsNoProblem()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtAnswer[0], QStringLiteral("Paris"));
+    // The hidden keyboard buttons stand left of the window, as the page lays them out, beside
+    // the Back and Next pictures: they are the only problems a screen reader meets.
+    const QStringList problems = AccessibilityWalker::problems(w);
+    QCOMPARE(problems.size(), 4);
+    for (const QString &problem : problems)
+        QVERIFY2(problem.contains(QLatin1String("(cmdSback)"))
+                     || problem.contains(QLatin1String("(cmdSNext)")),
+                 qPrintable(problem));
+    const QStringList page = AccessibilityWalker::readout(w);
+    QVERIFY2(page.contains(QStringLiteral("label: Points of answer a: 000")),
+             qPrintable(page.join('\n')));
+    QVERIFY(!page.join('\n').contains(QLatin1String("text: Points of answer")));
+
+    // The final report over the page: the covered page is not read, and nothing is wrong.
+    f.chooser.saveAsPath = QDir::temp().filePath(QStringLiteral("never-written.tst"));
+    QTest::keyClick(w->txtQuest, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(w->picReport->isVisible());
+    QCOMPARE(AccessibilityWalker::problems(w), QStringList());
+    const QStringList report = AccessibilityWalker::readout(w);
+    QVERIFY2(!report.join('\n').contains(QLatin1String("Answer a")), qPrintable(report.join('\n')));
+    QAccessibleInterface *ok
+        = AccessibilityWalker::find(w, QAccessible::Button, QStringLiteral("OK"));
+    QVERIFY(ok);
+    QVERIFY(AccessibilityWalker::find(w, QAccessible::Button, QStringLiteral("Cancel")));
+    // Pressing OK as a screen reader does runs the report's checks.
+    QVERIFY(AccessibilityWalker::press(ok));
+    QCOMPARE(f.messages.last().text, QStringLiteral("You must enter/reenter a password !"));
 }
 
 QTEST_MAIN(TestComposerWindow)
