@@ -6,8 +6,6 @@
 #include "toolcommands.h"
 
 #include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -22,16 +20,6 @@ const QString PrintName = QStringLiteral("print");
 QString paperName(QPageSize::PageSizeId paper)
 {
     return paper == QPageSize::Letter ? QStringLiteral("Letter") : QStringLiteral("A4");
-}
-
-// An existing test file is never written over with a PDF: the test itself, given twice by
-// mistake, or another one.
-bool isTestFile(const QString &path)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    return HasSignature(ReadTestRecord(file, 1));
 }
 
 // Qt Gui looks for its runtime folder on start; without a desktop session there is none, and

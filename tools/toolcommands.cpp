@@ -10,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 
 using ToolMessages::Program;
 using ToolMessages::say;
@@ -254,6 +255,14 @@ int check(const QString &path, QTextStream &out, QTextStream &err)
     for (const QString &problem : problems)
         out << path << ": " << problem << '\n';
     return FileProblem;
+}
+
+bool isTestFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return HasSignature(ReadTestRecord(file, 1));
 }
 
 } // namespace ToolCommands

@@ -4,6 +4,7 @@
 #include "testexport.h"
 #include "testfile.h"
 #include "testimport.h"
+#include "toolcommands.h"
 #include "toolmessages.h"
 
 #include <QCommandLineParser>
@@ -253,6 +254,12 @@ int exportTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     TestFileContents contents;
     if (!readTest(testPath, &contents, err))
         return FileProblem;
+    if (ToolCommands::isTestFile(outPath)) {
+        err << QStringLiteral("%1: %2 is a test file; it is not written over, nothing was "
+                              "written\n")
+                   .arg(Program, outPath);
+        return Refused;
+    }
     const TestHeader header = TestHeader::from(contents.header);
     const Quiz quiz = TestExport::toQuiz(header.title, header.notes, contents.questions);
     const TestExport::Result result = TestExport::write(quiz, format);

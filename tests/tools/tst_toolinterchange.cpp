@@ -211,6 +211,28 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path("out.txt")) && !QFile::exists(path("out.zip")));
     }
 
+    // An export never takes the place of a test file: the test itself named twice, or another
+    // test where the export was meant to go.
+    void exportNeverOverwritesATest_data()
+    {
+        QTest::addColumn<QString>("out");
+        QTest::newRow("the test itself") << "six.tst";
+        QTest::newRow("another test") << "other.tst";
+    }
+    void exportNeverOverwritesATest()
+    {
+        QFETCH(QString, out);
+        const QString other = path("other.tst");
+        QFile::remove(other);
+        QVERIFY(QFile::copy(path("six.tst"), other));
+        const QByteArray before = contentsOf(path(qPrintable(out)));
+        const Result r
+            = runTool({ "export", path("six.tst"), path(qPrintable(out)), "--format", "gift" });
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains("is a test file; it is not written over"), qPrintable(r.err));
+        QCOMPARE(contentsOf(path(qPrintable(out))), before);
+    }
+
     void exportAiken()
     {
         TestRecord q;
