@@ -39,16 +39,30 @@ DialogInterchangeChooser::chooseExport(QWidget *parent)
     for (const FileType &type : ExportTypes)
         filters.append(QString::fromLatin1(type.filter));
     QString chosenFilter = filters.first();
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Export Test"), QString(),
-                                                filters.join(QStringLiteral(";;")), &chosenFilter);
+    const QString path
+        = QFileDialog::getSaveFileName(parent, QStringLiteral("Export Test"), QString(),
+                                       filters.join(QStringLiteral(";;")), &chosenFilter);
     if (path.isEmpty())
         return std::nullopt;
+    return targetFor(path, chosenFilter);
+}
+
+InterchangeChooser::ExportTarget DialogInterchangeChooser::targetFor(const QString &path,
+                                                                     const QString &chosenFilter)
+{
+    // A name that ends in one of the formats' extensions is written in that format, whatever
+    // type the dialog still shows: "notes.gift" is never a zip.
+    const QString suffix = QFileInfo(path).suffix().toLower();
     const FileType *type = &ExportTypes[0];
     for (const FileType &t : ExportTypes) {
         if (chosenFilter == QLatin1String(t.filter))
             type = &t;
     }
-    if (QFileInfo(path).suffix().isEmpty())
-        path += u'.' + QString::fromLatin1(type->suffix);
+    for (const FileType &t : ExportTypes) {
+        if (suffix == QLatin1String(t.suffix))
+            return ExportTarget{ path, t.format };
+    }
+    if (suffix.isEmpty())
+        return ExportTarget{ path + u'.' + QString::fromLatin1(type->suffix), type->format };
     return ExportTarget{ path, type->format };
 }
