@@ -1,6 +1,7 @@
 // Reading and writing a whole 253-question test (296,010 bytes) against one plain read and
 // one plain write of the same number of bytes, and the test file dialog's header preview.
 #include "benchfixtures.h"
+#include "heldtestfile.h"
 #include "testfile.h"
 
 #include <QDir>
@@ -62,8 +63,31 @@ void BM_PlainQFileRead(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * FileSize);
 }
 
-// As the exam reads a test: the header, then each question record by its number.
+// As the exam reads a test: the file held open, the header, then each question record by its
+// number, every one read from the file itself and checked against the file's stamp.
 void BM_ReadRecordByRecord(benchmark::State &state)
+{
+    for (auto _ : state) {
+        HeldTestFile file;
+        if (!file.open(files().test, nullptr))
+            state.SkipWithError("open failed");
+        TestRecord header;
+        file.read(1, &header);
+        benchmark::DoNotOptimize(header);
+        for (int r = 2; r <= header.number + 1; ++r) {
+            TestRecord record;
+            if (file.read(r, &record) != HeldTestFile::Read::Record)
+                state.SkipWithError("a record could not be read");
+            benchmark::DoNotOptimize(record);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize);
+    state.SetLabel("vs=BM_PlainQFileRead:2.5");
+}
+
+// The same through a buffered QFile and ReadTestRecord, as the exam read before: the
+// read-ahead buffer is what gave a candidate records of a version the file no longer held.
+void BM_ReadRecordByRecordBuffered(benchmark::State &state)
 {
     for (auto _ : state) {
         QFile file(files().test);
@@ -77,7 +101,6 @@ void BM_ReadRecordByRecord(benchmark::State &state)
         }
     }
     state.SetBytesProcessed(state.iterations() * FileSize);
-    state.SetLabel("vs=BM_PlainQFileRead:3");
 }
 
 // As the composer opens a test.
@@ -90,7 +113,7 @@ void BM_ReadTestFile(benchmark::State &state)
         benchmark::DoNotOptimize(contents);
     }
     state.SetBytesProcessed(state.iterations() * FileSize);
-    state.SetLabel("vs=BM_PlainQFileRead:3");
+    state.SetLabel("vs=BM_PlainQFileRead:2");
 }
 
 // The test file dialog's preview of the selected file.
@@ -148,6 +171,7 @@ void BM_WriteTestFile(benchmark::State &state)
 
 BENCHMARK(BM_PlainQFileRead);
 BENCHMARK(BM_ReadRecordByRecord);
+BENCHMARK(BM_ReadRecordByRecordBuffered);
 BENCHMARK(BM_ReadTestFile);
 BENCHMARK(BM_HeaderPreview);
 BENCHMARK(BM_PlainQFileWrite);

@@ -33,4 +33,4 @@ exam_median=$(printf '%s\n' "${exam_times[@]}" | median)
 echo "bare Qt window: median ${bare_median} ms over $runs runs"
 echo "exam name prompt: median ${exam_median} ms over $runs runs"
 awk -v e="$exam_median" -v b="$bare_median" \
-  'BEGIN { r = e / b; printf "ratio %.2f (target at most 1.50): %s\n", r, r <= 1.5 ? "met" : "NOT MET"; exit r <= 1.5 ? 0 : 1 }'
+  'BEGIN { r = e / b; printf "ratio %.2f (target at most 1.20): %s\n", r, r <= 1.2 ? "met" : "NOT MET"; exit r <= 1.2 ? 0 : 1 }'

@@ -9,7 +9,6 @@
 #include "twips.h"
 #include "windowchrome.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -76,9 +75,7 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
     m_background = WindowChrome::addBackgroundPicture(this, backgroundPicture);
     // The window's picture lies dimmed over the panel's dark blue, so that the page stands
     // apart from the question under it and its white text reads well.
-    auto *dimmed = new QGraphicsOpacityEffect(m_background);
-    dimmed->setOpacity(0.35);
-    m_background->setGraphicsEffect(dimmed);
+    m_background->setOpacity(0.35);
     new DragHandle(m_background);
 
     // The caption buttons sit where the window's own do, so the panel's cover them exactly.

@@ -50,6 +50,12 @@ void SvgImage::setNaturalSize(bool natural)
     update();
 }
 
+void SvgImage::setOpacity(qreal opacity)
+{
+    m_opacity = opacity;
+    update();
+}
+
 void SvgImage::paintEvent(QPaintEvent *)
 {
     if (!m_renderer || !m_renderer->isValid())
@@ -67,5 +73,6 @@ void SvgImage::paintEvent(QPaintEvent *)
         m_renderer->render(&render, target);
     }
     QPainter painter(this);
+    painter.setOpacity(m_opacity);
     painter.drawPixmap(0, 0, m_rendered);
 }

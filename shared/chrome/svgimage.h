@@ -22,6 +22,8 @@ public:
     // at the widget's edges, so that a smaller window shows part of the main window's picture
     // instead of a squashed copy.
     void setNaturalSize(bool natural);
+    // Drawn this much opaque (1 by default), over whatever lies below.
+    void setOpacity(qreal opacity);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,6 +32,7 @@ private:
     QString m_picture;
     QSvgRenderer *m_renderer;
     bool m_naturalSize = false;
+    qreal m_opacity = 1.0;
     // The picture as last drawn, at the widget's size and the screen's pixel ratio: a repaint
     // (every move to another question repaints the window's background) only copies it.
     QPixmap m_rendered;

@@ -6,19 +6,8 @@ bool HeldTestFile::open(const QString &path, QString *error)
 {
     close();
     m_file.setFileName(path);
-    QString reason;
-    // OpenTestFileForReading opens buffered; the file is opened again without the buffer.
-    if (!OpenTestFileForReading(m_file, &reason)) {
-        if (error)
-            *error = reason;
+    if (!OpenTestFileForReading(m_file, error, QIODevice::Unbuffered))
         return false;
-    }
-    m_file.close();
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = m_file.errorString();
-        return false;
-    }
     m_stamp = FileStamp::of(m_file.handle());
     return true;
 }
@@ -36,7 +25,8 @@ HeldTestFile::Read HeldTestFile::read(int r, TestRecord *record) const
         return Read::Failed;
     if (r >= 1) {
         const qint64 offset = qint64(r - 1) * TestFormat::RecordSize;
-        if (!m_file.seek(offset) || record->readFrom(m_file) < 0) {
+        // Next reads the records in file order, which needs no seek.
+        if ((m_file.pos() != offset && !m_file.seek(offset)) || record->readFrom(m_file) < 0) {
             *record = TestRecord();
             return Read::Failed;
         }

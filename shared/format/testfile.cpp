@@ -158,7 +158,7 @@ bool PasswordMatches(const TestRecord &header, const QString &typed)
     return kept == expected;
 }
 
-bool OpenTestFileForReading(QFile &file, QString *error)
+bool OpenTestFileForReading(QFile &file, QString *error, QIODevice::OpenMode extraMode)
 {
     const QFileInfo info(file.fileName());
     if (!info.exists()) {
@@ -178,7 +178,7 @@ bool OpenTestFileForReading(QFile &file, QString *error)
             *error = tr("It is not a plain file.");
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | extraMode)) {
         if (error)
             *error = file.errorString();
         return false;

@@ -35,7 +35,10 @@ bool PasswordMatches(const TestRecord &header, const QString &typed);
 
 // Opens a test file for reading; a folder, a missing or an unreadable file, or anything but
 // a plain file (a named pipe would block the open), gives false with the reason in *error.
-bool OpenTestFileForReading(QFile &file, QString *error);
+// extraMode is added to QIODevice::ReadOnly (QIODevice::Unbuffered for a reader that wants
+// every read to reach the file).
+bool OpenTestFileForReading(QFile &file, QString *error,
+                            QIODevice::OpenMode extraMode = QIODevice::NotOpen);
 
 // Records 2 to count + 1, as the composer loads them.
 QVector<TestRecord> ReadQuestionRecords(QIODevice &file, int count, bool *ok = nullptr);
