@@ -36,7 +36,7 @@ cp "$exam" "$work/QuizzanE"
 } >"$work/full.json"
 "$tool" build "$work/full.json" "$work/full.tst" >/dev/null
 
-display=:${QUIZZANO_BENCH_DISPLAY:-96}
+display=:${QUIZZANO_BENCH_DISPLAY:-95}
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
