@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The exam's test file dialog read through AT-SPI, the way a screen reader reads it: under Xvfb,
 # in a D-Bus session of its own with the accessibility bus, with pyatspi. The exam starts on a
-# folder holding one test, so that the dialog opens with it selected.
-# usage: screenreader_dialog.sh BIN_DIR      (exit 77: the tools are not installed)
+# folder holding one test, so that the dialog opens with it selected. Another script may read
+# the exam instead, started with the arguments given after it (the test's name: geography.tst).
+# usage: screenreader_dialog.sh BIN_DIR [SCRIPT [EXAM_ARGUMENTS...]]
+#        (exit 77: the tools are not installed)
 set -uo pipefail
-bin=${1:?usage: screenreader_dialog.sh BIN_DIR}
+bin=${1:?usage: screenreader_dialog.sh BIN_DIR [SCRIPT [EXAM_ARGUMENTS...]]}
 here=$(cd "$(dirname "$0")" && pwd)
+script=${2:-$here/screenreader_dialog.py}
+shift $(( $# < 2 ? $# : 2 ))
 launcher=/usr/libexec/at-spi-bus-launcher
 for tool in Xvfb dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -33,11 +37,11 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 dbus-run-session -- bash -c '
   "$1" --launch-immediately >/dev/null 2>&1 &
   launcher=$!
-  (cd "$2" && exec ./QuizzanE >/dev/null 2>&1) &
+  (cd "$2" && shift 3 && exec ./QuizzanE "$@" >/dev/null 2>&1) &
   exam=$!
   /usr/bin/python3 "$3"
   status=$?
   kill $exam $launcher 2>/dev/null
-  exit $status' screenreader "$launcher" "$work" "$here/screenreader_dialog.py" 2>&1 \
+  exit $status' screenreader "$launcher" "$work" "$script" "$@" 2>&1 \
   | grep -v "Failed to set fd limit"
 exit "${PIPESTATUS[0]}"

@@ -1,0 +1,128 @@
+"""Takes a test in the exam through AT-SPI, as a screen reader user does: the name prompt's box
+filled and its OK pressed, an answer toggled by its check box's action, Next pressed; checks
+that each change is told (the check box's checked state, the new question's name). Run by
+screenreader_exam.sh inside its own D-Bus session and X display."""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+FAILURES = []
+HEARD = []
+
+
+def check(condition, message):
+    if not condition:
+        FAILURES.append(message)
+
+
+def heard(event):
+    try:
+        HEARD.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+    except Exception:  # a node gone before its event is read
+        pass
+
+
+def pump(seconds):
+    """Lets the events the exam sends arrive."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def find_window(name, role, tries=200):
+    for _ in range(tries):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != 'QuizzanE':
+                continue
+            for window in app:
+                if (window is not None and window.name == name
+                        and window.getRoleName() == role
+                        and window.getState().contains(pyatspi.STATE_SHOWING)):
+                    return window
+        time.sleep(0.1)
+    return None
+
+
+def shown(node):
+    yield node
+    for child in node:
+        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
+            yield from shown(child)
+
+
+def press(node, action):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    check(action in names, f'{node.getRoleName()} "{node.name}" has no {action}: {names}')
+    if action in names:
+        actions.doAction(names.index(action))
+
+
+def main():
+    pyatspi.Registry.registerEventListener(heard, 'object:state-changed:checked',
+                                           'object:property-change:accessible-name')
+    prompt = find_window('Quizzano Exam', 'dialog')
+    if prompt is None:
+        print('FAIL: the name prompt is not on the bus')
+        return 1
+    nodes = list(shown(prompt))
+    box = [n for n in nodes if n.getRoleName() == 'text']
+    check(len(box) == 1 and box[0].name == 'User name', 'the name box is not read "User name"')
+    if box:
+        box[0].queryEditableText().setTextContents('Ann')
+    ok = [n for n in nodes if n.getRoleName() == 'push button' and n.name == 'OK']
+    check(len(ok) == 1, 'the prompt has no OK button')
+    if ok:
+        press(ok[0], 'Press')
+
+    window = find_window('Quizzano Exam', 'filler')
+    if window is None:
+        windows = [(w.name, w.getRoleName()) for app in pyatspi.Registry.getDesktop(0)
+                   if app is not None and app.name == 'QuizzanE' for w in app if w is not None]
+        print(f'FAIL: the exam window is not on the bus: {windows} ' + '; '.join(FAILURES))
+        return 1
+    pump(0.5)
+    nodes = list(shown(window))
+    read = [(n.getRoleName(), n.name) for n in nodes]
+    for role, name in read:
+        check(name == name.strip(), f'{role} "{name}": blanks at the ends of its name')
+    questions = [name for role, name in read if name.startswith('Question 1 of ')]
+    check(len(questions) == 1, f'question 1 is not read with its number: {read}')
+    rows = [n for n in nodes if n.getRoleName() == 'check box']
+    check(rows and rows[0].name.startswith('a. '), f'the answers are not check boxes: {read}')
+    buttons = [name for role, name in read if role == 'push button']
+    for name in ('Help', 'Minimise', 'Exit', 'Back', 'Next'):
+        check(buttons.count(name) == 1, f'push button "{name}" is not read once: {buttons}')
+
+    if rows:
+        HEARD.clear()
+        press(rows[0], 'Toggle')
+        pump(1)
+        check(rows[0].getState().contains(pyatspi.STATE_CHECKED),
+              'the toggled answer is not checked')
+        check(any(t.startswith('object:state-changed:checked') and n == rows[0].name and d == 1
+                  for t, _, n, d in HEARD), f'checking the answer was not told: {HEARD}')
+
+    nexts = [n for n in nodes if n.getRoleName() == 'push button' and n.name == 'Next']
+    if nexts:
+        HEARD.clear()
+        press(nexts[0], 'Press')
+        pump(1)
+        check(any(t.startswith('object:property-change:accessible-name')
+                  and n.startswith('Question 2 of ') for t, _, n, _ in HEARD),
+              f'the next question was not told: {HEARD}')
+
+    for failure in FAILURES:
+        print('FAIL:', failure)
+    if not FAILURES:
+        print(f'PASS: {len(nodes)} nodes read, an answer checked, the next question told')
+    return 1 if FAILURES else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
