@@ -10,6 +10,7 @@
 #include "testfile.h"
 #include "testfiledialog.h"
 #include "textbox.h"
+#include "whenmodalshows.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,13 +94,7 @@ void TestWithoutMouse::writeAndTakeATest()
     // Save As by its key, the file named in the dialog and taken by Enter.
     const QString path = QDir(dir.path()).filePath(QStringLiteral("oceans.tst"));
     bool named = false;
-    QTimer dialogPoll;
-    dialogPoll.setInterval(5);
-    connect(&dialogPoll, &QTimer::timeout, this, [&] {
-        auto *dialog = qobject_cast<TestFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isActiveWindow())
-            return;
-        dialogPoll.stop();
+    WhenModalShows<TestFileDialog> saveAs([&](TestFileDialog *dialog) {
         named = focusName() == QLatin1String("txtFileName");
         type(QStringLiteral("oceans"));
         key(Qt::Key_Return);
@@ -107,7 +102,6 @@ void TestWithoutMouse::writeAndTakeATest()
         if (dialog->isVisible())
             dialog->reject();
     });
-    dialogPoll.start();
     key(Qt::Key_A, Qt::ControlModifier);
     QVERIFY2(named, "the dialog's file name box had the keyboard");
     // The final report: title, password twice, Enter for OK.
@@ -143,21 +137,12 @@ void TestWithoutMouse::writeAndTakeATest()
     // through their check boxes, Next pressed and Back by its key, the results read.
     Fixture::Exam exam;
     exam.create(dir.path(), path);
-    bool prompted = false;
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *prompt = qobject_cast<NamePrompt *>(QApplication::activeModalWidget());
-        if (!prompt || !prompt->isActiveWindow())
-            return;
-        poll.stop();
-        prompted = true;
+    WhenModalShows<NamePrompt> prompt([&](NamePrompt *) {
         type(QStringLiteral("Ann"));
         key(Qt::Key_Return);
     });
-    poll.start();
     QVERIFY(exam.window->startUp());
-    QVERIFY(prompted);
+    QVERIFY(prompt.answered());
     QWidget *window = exam.window.get();
     QVERIFY(AccessibilityWalker::readout(window).contains(
         QStringLiteral("label: Question 1 of 2: Capital of France?")));

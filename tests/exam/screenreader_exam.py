@@ -2,11 +2,15 @@
 filled and its OK pressed, an answer toggled by its check box's action, Next pressed; checks
 that each change is told (the check box's checked state, the new question's name). Run by
 screenreader_exam.sh inside its own D-Bus session and X display."""
+import os
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'dialog'))
+from screenreader_dialog import find_window, shown  # noqa: E402
 
 FAILURES = []
 HEARD = []
@@ -32,27 +36,6 @@ def pump(seconds):
         while context.pending():
             context.iteration(False)
         time.sleep(0.02)
-
-
-def find_window(name, role, tries=200):
-    for _ in range(tries):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != 'QuizzanE':
-                continue
-            for window in app:
-                if (window is not None and window.name == name
-                        and window.getRoleName() == role
-                        and window.getState().contains(pyatspi.STATE_SHOWING)):
-                    return window
-        time.sleep(0.1)
-    return None
-
-
-def shown(node):
-    yield node
-    for child in node:
-        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
-            yield from shown(child)
 
 
 def press(node, action):

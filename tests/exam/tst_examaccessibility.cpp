@@ -6,6 +6,7 @@
 
 #include "accessibilitywalker.h"
 #include "examfixtures.h"
+#include "whenmodalshows.h"
 
 #include <QAccessibleActionInterface>
 #include <QFile>
@@ -152,25 +153,16 @@ void TestExamAccessibility::namePromptReadsWhole()
     QStringList problems{ QStringLiteral("not read") };
     QStringList readout;
     bool pressed = false;
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *prompt = qobject_cast<NamePrompt *>(QApplication::activeModalWidget());
-        if (!prompt || !prompt->isActiveWindow())
-            return;
-        poll.stop();
+    WhenModalShows<NamePrompt> answer([&](NamePrompt *prompt) {
         problems = AccessibilityWalker::problems(prompt);
         readout = AccessibilityWalker::readout(prompt);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bea"));
         pressed = AccessibilityWalker::press(
             AccessibilityWalker::find(prompt, QAccessible::Button, QStringLiteral("OK")));
     });
-    poll.start();
     QVERIFY(exam.window->startUp());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    QVERIFY2(readout.contains(QStringLiteral("text: User name, Bea"))
-                 || readout.contains(QStringLiteral("text: User name")),
-             qPrintable(readout.join('\n')));
+    QVERIFY2(readout.contains(QStringLiteral("text: User name")), qPrintable(readout.join('\n')));
     QVERIFY(readout.contains(QStringLiteral("push button: Cancel")));
     QVERIFY(pressed);
     QCOMPARE(exam.window->attempt().userName(), QStringLiteral("Bea"));
