@@ -5,6 +5,7 @@
 #include "printfixtures.h"
 
 #include "cp1252.h"
+#include "toolrun.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,30 +23,13 @@ namespace {
 const QString BoxMark = QStringLiteral("\u2610");
 const QString KeyMark = QStringLiteral("\u2611");
 
-struct Result
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using ToolRun::Result;
 
+// Printing starts Qt Gui and lays pages out: slower than the other commands on a busy machine.
 Result runTool(const QStringList &arguments,
                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(
-        QDir(qEnvironmentVariable("QUIZZANO_BIN_DIR")).filePath(QStringLiteral("quizzano")),
-        arguments);
-    Result result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        result.err = QStringLiteral("quizzano did not finish normally: ") + process.errorString();
-        return result;
-    }
-    result.exitCode = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return ToolRun::run(arguments, environment, 120000);
 }
 
 QByteArray contents(const QString &path)

@@ -3,6 +3,7 @@
 #include "formatfixtures.h"
 #include "specialfiles.h"
 #include "testfile.h"
+#include "toolrun.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -16,28 +17,11 @@ using Fixture::Answer;
 
 namespace {
 
-struct Result
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using ToolRun::Result;
 
 Result runTool(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(
-        QDir(qEnvironmentVariable("QUIZZANO_BIN_DIR")).filePath(QStringLiteral("quizzano")),
-        arguments);
-    Result result;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        result.err = QStringLiteral("quizzano did not finish normally: ") + process.errorString();
-        return result;
-    }
-    result.exitCode = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return ToolRun::run(arguments);
 }
 
 // Every message of the tool is one line starting with "quizzano: "; the usage text that may

@@ -2,6 +2,7 @@
 // nothing, exit codes, the password never shown, and variants that a seed fixes byte for byte.
 #include "testfile.h"
 #include "toolinterchange.h"
+#include "toolrun.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,28 +13,11 @@
 
 namespace {
 
-struct Result
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using ToolRun::Result;
 
 Result runTool(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(
-        QDir(qEnvironmentVariable("QUIZZANO_BIN_DIR")).filePath(QStringLiteral("quizzano")),
-        arguments);
-    Result result;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        result.err = QStringLiteral("quizzano did not finish normally: ") + process.errorString();
-        return result;
-    }
-    result.exitCode = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return ToolRun::run(arguments);
 }
 
 QByteArray contentsOf(const QString &path)
