@@ -22,16 +22,10 @@ work=$(mktemp -d)
 cp "$bin/QuizzanE" "$work/"
 cp "$bin/examples/geography.tst" "$work/"
 
-display=""
-for n in $(seq 200 259); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=:$n; break; fi
-done
-[ -n "$display" ] || { echo "SKIP: no free display"; exit 77; }
-export DISPLAY=$display
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 200); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+. "$here/../support/xvfb.sh"
+xvfb_pid=""
+trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+start_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 dbus-run-session -- bash -c '

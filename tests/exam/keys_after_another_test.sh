@@ -20,20 +20,15 @@ tests=("$bin"/examples/*.tst)
 cp "${tests[0]}" "$work/a.tst"
 cp "${tests[0]}" "$work/b.tst"
 
-display=""
-for n in $(seq 140 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=:$n; break; fi
-done
-[ -n "$display" ] || { echo "SKIP: no free display"; exit 77; }
-export DISPLAY=$display
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-pids+=($!)
+. "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
+pids+=("$xvfb_pid")
 
 # Waits up to twenty seconds for a condition (a command), polling: a loaded machine starts
 # programs slowly.
