@@ -3,6 +3,7 @@
 #include "csvreader.h"
 #include "resultsfile.h"
 #include "resultsreport.h"
+#include "testfile.h"
 #include "toolcommands.h"
 
 #include <QCommandLineParser>
@@ -299,17 +300,10 @@ int init(const QString &testPath, QTextStream &out, QTextStream &err)
 int report(const QString &path, const QString &testPath, bool json, bool csv, QTextStream &out,
            QTextStream &err)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || QFileInfo(path).isDir()) {
-        err << QStringLiteral("%1: cannot open %2: %3\n")
-                   .arg(Program, path,
-                        QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
-                                                : file.errorString());
-        return ToolCommands::FileProblem;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        err << QStringLiteral("%1: cannot read %2: %3\n").arg(Program, path, file.errorString());
+    QByteArray data;
+    QString readError;
+    if (!ReadInputFile(path, &data, &readError)) {
+        err << QStringLiteral("%1: cannot open %2: %3\n").arg(Program, path, readError);
         return ToolCommands::FileProblem;
     }
     const Csv::Contents contents = Csv::read(data);

@@ -200,14 +200,10 @@ int dump(const QString &path, QTextStream &out, QTextStream &err)
 int build(const QString &jsonPath, const QString &outPath, QTextStream &out, QTextStream &err)
 {
     Q_UNUSED(out);
-    QFile input(jsonPath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        say(err, QStringLiteral("cannot read %1: %2").arg(jsonPath, input.errorString()));
-        return FileProblem;
-    }
-    const QByteArray json = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        say(err, QStringLiteral("cannot read %1: %2").arg(jsonPath, input.errorString()));
+    QByteArray json;
+    QString readError;
+    if (!ReadInputFile(jsonPath, &json, &readError)) {
+        say(err, QStringLiteral("cannot read %1: %2").arg(jsonPath, readError));
         return FileProblem;
     }
 

@@ -312,17 +312,10 @@ int importTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return Refused;
     }
 
-    QFile input(inPath);
-    if (QFileInfo(inPath).isDir() || !input.open(QIODevice::ReadOnly)) {
-        err << QStringLiteral("%1: cannot read %2: %3\n")
-                   .arg(Program, inPath,
-                        QFileInfo(inPath).isDir() ? QStringLiteral("It is a folder, not a file.")
-                                                  : input.errorString());
-        return FileProblem;
-    }
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        err << QStringLiteral("%1: cannot read %2: %3\n").arg(Program, inPath, input.errorString());
+    QByteArray bytes;
+    QString readError;
+    if (!ReadInputFile(inPath, &bytes, &readError)) {
+        err << QStringLiteral("%1: cannot read %2: %3\n").arg(Program, inPath, readError);
         return FileProblem;
     }
 

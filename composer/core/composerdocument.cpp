@@ -2,6 +2,7 @@
 
 #include "reportcheck.h"
 #include "testexport.h"
+#include "testfile.h"
 #include "testimport.h"
 
 #include <QFile>
@@ -395,14 +396,11 @@ Step ComposerDocument::importChosen(const std::optional<QString> &path)
 {
     if (!isEditing() || !path)
         return nothing();
-    QFile file(*path);
-    if (QFileInfo(*path).isDir() || !file.open(QIODevice::ReadOnly))
-        return telling(warning(QStringLiteral("%1\r\ncannot be read: %2")
-                                   .arg(*path,
-                                        QFileInfo(*path).isDir()
-                                            ? QStringLiteral("It is a folder, not a file.")
-                                            : file.errorString())));
-    m_importing = file.readAll();
+    QString readError;
+    if (!ReadInputFile(*path, &m_importing, &readError)) {
+        m_importing.clear();
+        return telling(warning(QStringLiteral("%1\r\ncannot be read: %2").arg(*path, readError)));
+    }
     m_importingPath = *path;
     return finishImport(false);
 }

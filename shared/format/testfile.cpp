@@ -186,6 +186,26 @@ bool OpenTestFileForReading(QFile &file, QString *error, QIODevice::OpenMode ext
     return true;
 }
 
+bool ReadInputFile(const QString &path, QByteArray *bytes, QString *error)
+{
+    QFile file(path);
+    if (!OpenTestFileForReading(file, error))
+        return false;
+    if (file.size() > InputFileLimit) {
+        if (error)
+            *error = tr("It is larger than %1 MiB, more than any file this program reads.")
+                         .arg(InputFileLimit / (1024 * 1024));
+        return false;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 QVector<TestRecord> ReadQuestionRecords(QIODevice &file, int count, bool *ok)
 {
     QVector<TestRecord> questions;

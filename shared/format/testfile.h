@@ -40,6 +40,13 @@ bool PasswordMatches(const TestRecord &header, const QString &typed);
 bool OpenTestFileForReading(QFile &file, QString *error,
                             QIODevice::OpenMode extraMode = QIODevice::NotOpen);
 
+// The whole of an input file that a command or an import reads at once (JSON, a results file,
+// an interchange file): as OpenTestFileForReading it takes only a plain file, and it refuses
+// one larger than InputFileLimit instead of trying to hold it all. False with the reason in
+// *error.
+constexpr qint64 InputFileLimit = qint64(256) * 1024 * 1024;
+bool ReadInputFile(const QString &path, QByteArray *bytes, QString *error);
+
 // Records 2 to count + 1, as the composer loads them.
 QVector<TestRecord> ReadQuestionRecords(QIODevice &file, int count, bool *ok = nullptr);
 

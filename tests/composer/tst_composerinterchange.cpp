@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using Doc = ComposerDocument;
 using Do = ComposerDocument::Step::Do;
 using Answer = ComposerDocument::Answer;
@@ -176,6 +178,25 @@ private Q_SLOTS:
         QVERIFY2(step.message->text.contains(says), qPrintable(step.message->text));
         QCOMPARE(doc.editor().page().question, QStringLiteral("kept"));
         QVERIFY(!doc.isChanged());
+    }
+
+    // A named pipe chosen for import would block the composer for ever: it is refused as
+    // something that is not a plain file, and the test on display stays.
+    void importOfSomethingThatIsNoFile()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe.gift"));
+        if (mkfifo(QFile::encodeName(pipe).constData(), 0644) != 0)
+            QSKIP("cannot make a named pipe here");
+        Doc doc;
+        doc.editor().setQuestionText(QStringLiteral("kept"));
+        doc.editor().setChanged(false);
+        doc.importTest();
+        const Doc::Step step = doc.importChosen(pipe);
+        QCOMPARE(step.message->icon, Icon::Warning);
+        QCOMPARE(step.message->text,
+                 pipe + QStringLiteral("\r\ncannot be read: It is not a plain file."));
+        QCOMPARE(doc.editor().page().question, QStringLiteral("kept"));
     }
 
     // Export writes the test as it stands, the question on display and the report's title

@@ -158,6 +158,8 @@ private Q_SLOTS:
     void buildNeverPrintsThePassword();
     void passwordLimitIsSaidAlike();
     void buildOntoSomethingThatIsNoFile_data();
+    void readsOnlyPlainFiles_data();
+    void readsOnlyPlainFiles();
     void buildOntoSomethingThatIsNoFile();
 
 private:
@@ -784,6 +786,43 @@ void TestTool::buildOntoSomethingThatIsNoFile()
              qPrintable(r.err));
     QVERIFY2(r.err.contains("not a regular file"), qPrintable(r.err));
     QVERIFY(Fixture::isSpecial(kind, special));
+}
+
+// Every command that reads a whole input file takes only a plain file: a named pipe would
+// block it for ever and a device such as /dev/zero would be read until memory runs out.
+void TestTool::readsOnlyPlainFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("namedPipe");
+    const QStringList commands[] = {
+        { "build", "IN", "out.tst" },
+        { "import", "IN", "out.tst", "--password", "pw" },
+        { "results", "IN" },
+    };
+    for (const QStringList &command : commands) {
+        QTest::addRow("%s, a named pipe", qPrintable(command.first())) << command << true;
+        QTest::addRow("%s, /dev/zero", qPrintable(command.first())) << command << false;
+    }
+}
+
+void TestTool::readsOnlyPlainFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, namedPipe);
+    QString input = QStringLiteral("/dev/zero");
+    if (namedPipe) {
+        input = path("pipe");
+        QString why;
+        if (!Fixture::makeSpecial(Fixture::Special::NamedPipe, input, &why))
+            QSKIP(qPrintable(why));
+    }
+    arguments.replaceInStrings(QStringLiteral("IN"), input);
+    arguments.replaceInStrings(QStringLiteral("out.tst"), path("out.tst"));
+    const Result r = ToolRun::run(arguments, QProcessEnvironment::systemEnvironment(), 10000);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.startsWith("quizzano: cannot"), qPrintable(r.err));
+    QVERIFY2(r.err.contains(input + ": It is not a plain file."), qPrintable(r.err));
+    QVERIFY(!QFile::exists(path("out.tst")));
 }
 
 QTEST_GUILESS_MAIN(TestTool)
