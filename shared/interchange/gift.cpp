@@ -397,13 +397,17 @@ QByteArray write(const Quiz &quiz, QStringList *report)
             if (f.moved)
                 report->append(
                     Fractions::movedText(q + 1, answerLetter(a.slot), int(a.points), base, f));
+            const QString body = text(a.text);
+            // A text that begins with "%" would be read back as a weight: an explicit weight
+            // before it keeps it text.
+            const bool looksWeighted = body.trimmed().startsWith(u'%');
             if (positive == 1 && a.points > 0)
-                out += u'=';
+                out += looksWeighted ? QStringLiteral("=%100%") : QStringLiteral("=");
             else if (f.text == QLatin1String("0"))
-                out += u'~';
+                out += looksWeighted ? QStringLiteral("~%0%") : QStringLiteral("~");
             else
                 out += u'~' + fractionPrefix(f);
-            out += text(a.text) + u'\n';
+            out += body + u'\n';
         }
         out += QStringLiteral("}\n");
     }

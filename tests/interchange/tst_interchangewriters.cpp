@@ -201,6 +201,27 @@ private Q_SLOTS:
         QCOMPARE(back.questions.at(1).slots[0].points, qint16(50));
     }
 
+    // An answer whose text begins with "%" keeps its text and its points through GIFT,
+    // whichever prefix the answer gets.
+    void giftAnswersThatLookWeighted()
+    {
+        const QVector<TestRecord> original = {
+            question(1, "Which is a share?", { { 0, "%50%x", 10 }, { 1, "%", 0 } }),
+            question(2, "Two right", { { 0, "%25% off", 5 }, { 1, "half", 5 }, { 2, "%y", -5 } }),
+        };
+        const Quiz quiz = TestExport::toQuiz(QStringLiteral("Shares"), QString(), original);
+        const TestExport::Result out = TestExport::write(quiz, Format::Gift);
+        const TestImport::Result back = reimport(out.bytes);
+        QVERIFY2(back.ok(), qPrintable(back.refusals.join('\n')));
+        QCOMPARE(back.questions.size(), original.size());
+        for (int q = 0; q < original.size(); ++q)
+            QCOMPARE(texts(back.questions.at(q)), texts(original.at(q)));
+        QCOMPARE(back.questions.at(0).slots[0].points, qint16(100));
+        QCOMPARE(back.questions.at(0).slots[1].points, qint16(0));
+        QCOMPARE(back.questions.at(1).slots[0].points, qint16(50));
+        QCOMPARE(back.questions.at(1).slots[2].points, qint16(-50));
+    }
+
     void aiken()
     {
         const TestExport::Result out = TestExport::write(sampleQuiz(), Format::Aiken);
