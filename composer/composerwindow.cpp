@@ -1,6 +1,7 @@
 #include "composerwindow.h"
 
 #include "captionbuttons.h"
+#include "chromeaccessibility.h"
 #include "dialoginterchangechooser.h"
 #include "dragstate.h"
 #include "finalreport.h"
@@ -251,6 +252,9 @@ void ComposerWindow::buildButtons()
     placeTwips(cmdSNext, -500, 3660, 375, 300);
     connect(cmdSback, &QPushButton::clicked, this, &ComposerWindow::back);
     connect(cmdSNext, &QPushButton::clicked, this, &ComposerWindow::next);
+    // The keyboard's Back and Next and the drawn ones are one button each to a screen reader.
+    ChromeAccessibility::readAtFace(cmdSback, imgBack);
+    ChromeAccessibility::readAtFace(cmdSNext, imgNext);
 
     imgHelp = makeImage(this, "imgHelp", QStringLiteral(":/artwork/caption-help.svg"), 165, 165);
     imgMin = makeImage(this, "imgMin", QStringLiteral(":/artwork/caption-minimise.svg"), 165, 165);

@@ -3,12 +3,15 @@
 #include "labelbutton.h"
 #include "svgimage.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
 const char DecorationProperty[] = "quizzanoDecoration";
+const char FaceProperty[] = "quizzanoReadAtFace";
 
 // A label button: the widget that takes its mouse (its click area, or its face when it has no
 // area), read as a push button whose press action is a click.
@@ -92,15 +95,63 @@ public:
     QStringList actionNames() const override { return {}; }
 };
 
+// A button that takes the keyboard for a drawn face elsewhere (it lies outside the window, the
+// face shows its focus): read where its face is, as the push button the face looks like.
+class StandInButtonAccessible : public QAccessibleWidget
+{
+public:
+    StandInButtonAccessible(QAbstractButton *button, QWidget *face)
+        : QAccessibleWidget(button, QAccessible::Button), m_button(button), m_face(face)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return QAccessibleWidget::text(t).trimmed();
+    }
+
+    QRect rect() const override
+    {
+        if (!m_face)
+            return QAccessibleWidget::rect();
+        return QRect(m_face->mapToGlobal(QPoint(0, 0)), m_face->size());
+    }
+
+    QStringList actionNames() const override { return { pressAction(), setFocusAction() }; }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            QMetaObject::invokeMethod(m_button, &QAbstractButton::click, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName == pressAction())
+            return { QStringLiteral("Return") };
+        return {};
+    }
+
+private:
+    QAbstractButton *m_button;
+    QPointer<QWidget> m_face;
+};
+
 QAccessibleInterface *chromeInterface(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (LabelButton *button = LabelButton::ofClickArea(widget))
-        return new LabelButtonAccessible(widget, button);
+    // Marked decoration wins: a drawn button whose keyboard stand-in is read in its place.
     if (ChromeAccessibility::isDecoration(widget))
         return new DecorationAccessible(widget);
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (auto *face = qobject_cast<QWidget *>(button->property(FaceProperty).value<QObject *>()))
+            return new StandInButtonAccessible(button, face);
+    }
+    if (LabelButton *button = LabelButton::ofClickArea(widget))
+        return new LabelButtonAccessible(widget, button);
     if (qobject_cast<SvgImage *>(widget))
         return new PictureAccessible(widget);
     return nullptr;
@@ -133,6 +184,13 @@ void refresh(QWidget *widget)
     install();
     if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void readAtFace(QAbstractButton *button, QWidget *face)
+{
+    button->setProperty(FaceProperty, QVariant::fromValue(static_cast<QObject *>(face)));
+    refresh(button);
+    markDecoration(face);
 }
 
 bool isDecoration(const QWidget *widget)

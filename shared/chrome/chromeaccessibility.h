@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractButton;
 class QWidget;
 
 // How the drawn chrome reads to assistive technology (a screen reader): a label button is a
@@ -15,6 +16,11 @@ void install();
 // The widget is decoration only: it is kept out of what a screen reader reads.
 void markDecoration(QWidget *widget);
 bool isDecoration(const QWidget *widget);
+
+// button takes the keyboard for the drawn button face (it lies outside the window, and the face
+// shows its focus): it is read as a push button where face is, and face itself is not read,
+// so that the two are one button to a screen reader.
+void readAtFace(QAbstractButton *button, QWidget *face);
 
 // The widget has become a label button or decoration: what it reads as is made anew.
 void refresh(QWidget *widget);

@@ -1355,18 +1355,22 @@ void TestComposerWindow::screenReaderFindsNoProblem()
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
     QTest::keyClicks(w->txtAnswer[0], QStringLiteral("Paris"));
-    // The hidden keyboard buttons stand left of the window, as the page lays them out, beside
-    // the Back and Next pictures: they are the only problems a screen reader meets.
-    const QStringList problems = AccessibilityWalker::problems(w);
-    QCOMPARE(problems.size(), 4);
-    for (const QString &problem : problems)
-        QVERIFY2(problem.contains(QLatin1String("(cmdSback)"))
-                     || problem.contains(QLatin1String("(cmdSNext)")),
-                 qPrintable(problem));
+    QCOMPARE(AccessibilityWalker::problems(w), QStringList());
     const QStringList page = AccessibilityWalker::readout(w);
     QVERIFY2(page.contains(QStringLiteral("label: Points of answer a: 000")),
              qPrintable(page.join('\n')));
     QVERIFY(!page.join('\n').contains(QLatin1String("text: Points of answer")));
+    // The keyboard's Back and Next, which lie left of the window, are read once each, where
+    // the drawn buttons are, and pressing Next as a screen reader does moves on.
+    QAccessibleInterface *next
+        = AccessibilityWalker::find(w, QAccessible::Button, QStringLiteral("Next"));
+    QVERIFY(next);
+    QCOMPARE(next->object(), static_cast<QObject *>(w->cmdSNext));
+    QVERIFY(next->rect().intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())));
+    QVERIFY(AccessibilityWalker::find(w, QAccessible::Button, QStringLiteral("Back")));
+    QVERIFY(AccessibilityWalker::press(next));
+    QTRY_COMPARE(w->lblQuestNum->text(), QStringLiteral("2."));
+    w->back();
 
     // The final report over the page: the covered page is not read, and nothing is wrong.
     f.chooser.saveAsPath = QDir::temp().filePath(QStringLiteral("never-written.tst"));
