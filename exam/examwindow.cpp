@@ -12,6 +12,7 @@
 #include "helpservice.h"
 #include "keypreview.h"
 #include "labelbutton.h"
+#include "labels.h"
 #include "messageboxservice.h"
 #include "nameprompt.h"
 #include "ovalshape.h"
@@ -74,8 +75,7 @@ void setTextColour(QWidget *label, const QColor &colour)
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
                   const QString &colour)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel *label = Labels::makeLabel(parent, name, text);
     label->setGeometry(place);
     setTextColour(label, QColor(colour));
     return label;

@@ -4,6 +4,7 @@
 #include "dragstate.h"
 #include "examlook.h"
 #include "labelbutton.h"
+#include "labels.h"
 #include "ruleline.h"
 #include "svgimage.h"
 #include "twips.h"
@@ -21,8 +22,7 @@ constexpr int PromptHeight = 1395;
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int left, int top,
                   int width, int height)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    QLabel *label = Labels::makeLabel(parent, QLatin1String(name), text);
     label->setGeometry(Twips::rect(left, top, width, height));
     return label;
 }

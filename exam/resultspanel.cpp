@@ -4,6 +4,7 @@
 #include "dragstate.h"
 #include "elidedlabel.h"
 #include "labelbutton.h"
+#include "labels.h"
 #include "ruleline.h"
 #include "svgimage.h"
 #include "twips.h"
@@ -38,8 +39,7 @@ const char *const FigureCaptions[] = {
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int left, int top)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    QLabel *label = Labels::makeLabel(parent, QLatin1String(name), text);
     label->move(Twips::point(left, top));
     label->adjustSize();
     return label;

@@ -4,10 +4,10 @@
 
 namespace Labels {
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Qt::Alignment align)
 {
     auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    label->setObjectName(name);
     label->setAlignment(align | Qt::AlignVCenter);
     return label;
 }

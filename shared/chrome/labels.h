@@ -11,7 +11,7 @@ class QWidget;
 namespace Labels {
 
 // A one-line label, vertically centred in its place.
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text,
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text,
                   Qt::Alignment align = Qt::AlignLeft);
 // The face of a label button with a caption: bold white text in a light frame, which the
 // button moves while it is pressed.
