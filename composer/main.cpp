@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
@@ -22,14 +21,9 @@ int main(int argc, char *argv[])
                        "quizzano-composer, from the folder\nit is typed in."));
     commandLine.setCommandName(QStringLiteral("quizzano-composer"),
                                QString::fromLocal8Bit(argv[0]));
-    const ProgramCommandLine::Outcome outcome
-        = commandLine.read(ProgramCommandLine::argumentsOf(argc, argv).mid(1),
-                           [argv] { return ProgramCommandLine::programFolderOf(argv[0]); });
-    if (outcome != ProgramCommandLine::Outcome::Start) {
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return commandLine.answer(outcome, out, err);
-    }
+    int status = 0;
+    if (!commandLine.readProgramArguments(argc, argv, &status))
+        return status;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("quizzano-write"));

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
@@ -29,14 +28,9 @@ int main(int argc, char *argv[])
     commandLine.addOption({ { QStringLiteral("results") },
                             QStringLiteral("FILE"),
                             QStringLiteral("records every finished attempt in FILE (CSV)") });
-    const ProgramCommandLine::Outcome outcome
-        = commandLine.read(ProgramCommandLine::argumentsOf(argc, argv).mid(1),
-                           [argv] { return ProgramCommandLine::programFolderOf(argv[0]); });
-    if (outcome != ProgramCommandLine::Outcome::Start) {
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return commandLine.answer(outcome, out, err);
-    }
+    int status = 0;
+    if (!commandLine.readProgramArguments(argc, argv, &status))
+        return status;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("quizzano-exam"));

@@ -186,6 +186,18 @@ QString ProgramCommandLine::versionText() const
     return m_program + QLatin1Char(' ') + QStringLiteral(QUIZZANO_VERSION) + QLatin1Char('\n');
 }
 
+bool ProgramCommandLine::readProgramArguments(int argc, char **argv, int *status)
+{
+    const Outcome outcome
+        = read(argumentsOf(argc, argv).mid(1), [argv] { return programFolderOf(argv[0]); });
+    if (outcome == Outcome::Start)
+        return true;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    *status = answer(outcome, out, err);
+    return false;
+}
+
 int ProgramCommandLine::answer(Outcome outcome, QTextStream &out, QTextStream &err) const
 {
     switch (outcome) {

@@ -69,6 +69,11 @@ public:
     // short-lived core application is made to ask it).
     static QString programFolderOf(char *argv0);
 
+    // What a program's main() does first: reads its own arguments (argv as received, the
+    // program folder from argv[0]); true when the program is to start, otherwise the
+    // answer is written on the terminal and *status is the exit status.
+    bool readProgramArguments(int argc, char **argv, int *status);
+
     static constexpr int WrongUsageStatus = 2;
 
 private:
