@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <memory>
@@ -66,6 +67,20 @@ public:
 };
 
 // Drives the points editor of row like an author: a click on its label, then the keys.
+// The popup menu as it shows: each entry's caption with its shortcut beside it ("-" for a
+// line), and the entries' object names in *names.
+inline QStringList menuEntries(QMenu *menu, QStringList *names)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text() + QLatin1Char('\t')
+                          + action->shortcut().toString(QKeySequence::NativeText));
+        *names << action->objectName();
+    }
+    return texts;
+}
+
 inline void typePoints(ComposerWindow *w, int row, const QString &points)
 {
     QTest::mouseClick(w->lblPoints[row], Qt::LeftButton);

@@ -812,15 +812,8 @@ void TestComposerWindow::menuItems()
     ComposerFixture f;
     ComposerWindow *w = f.window.get();
     QCOMPARE(w->mnuMain->title(), QStringLiteral("myMenu"));
-    QStringList texts;
     QStringList names;
-    for (QAction *action : w->mnuMain->actions()) {
-        // The menu shows each caption with its action's shortcut beside it.
-        texts << (action->isSeparator() ? QStringLiteral("-")
-                                        : action->text() + QLatin1Char('\t')
-                          + action->shortcut().toString(QKeySequence::NativeText));
-        names << action->objectName();
-    }
+    const QStringList texts = menuEntries(w->mnuMain, &names);
     QCOMPARE(names.mid(0, 6),
              (QStringList{ "mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuLine", "mnuTry" }));
     QCOMPARE(texts.mid(0, 6),

@@ -107,6 +107,18 @@ inline void checkEntriesValidate(const QString &applications)
 
 // The desktop of environment takes a .tst file, and a test without the extension, for a
 // Quizzano test and opens it with the exam.
+// What the package manager's triggers do after an install: the MIME and desktop databases
+// of share built anew.
+inline void runInstallTriggers(const QString &share)
+{
+    const ToolRun mime
+        = runTool(QStringLiteral("update-mime-database"), { share + QLatin1String("/mime") });
+    QVERIFY2(mime.finished && mime.exitCode == 0, qPrintable(mime.output));
+    const ToolRun entries = runTool(QStringLiteral("update-desktop-database"),
+                                    { share + QLatin1String("/applications") });
+    QVERIFY2(entries.finished && entries.exitCode == 0, qPrintable(entries.output));
+}
+
 inline void checkDesktopKnowsTests(const QProcessEnvironment &environment, const QString &scratch,
                                    const QByteArray &testBytes)
 {

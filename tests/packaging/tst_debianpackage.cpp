@@ -109,13 +109,9 @@ void TestDebianPackage::unpackedRootPassesTheDesktopChecks()
     checkEntriesValidate(share + QLatin1String("/applications"));
     if (QTest::currentTestFailed())
         return;
-    // What the package manager's triggers do after an install.
-    const ToolRun mime
-        = runTool(QStringLiteral("update-mime-database"), { share + QLatin1String("/mime") });
-    QVERIFY2(mime.finished && mime.exitCode == 0, qPrintable(mime.output));
-    const ToolRun entries = runTool(QStringLiteral("update-desktop-database"),
-                                    { share + QLatin1String("/applications") });
-    QVERIFY2(entries.finished && entries.exitCode == 0, qPrintable(entries.output));
+    runInstallTriggers(share);
+    if (QTest::currentTestFailed())
+        return;
 
     const QString scratch = m_scratch.filePath(QStringLiteral("desktop"));
     checkDesktopKnowsTests(scratchDesktop(scratch, share), scratch, signedHeader());

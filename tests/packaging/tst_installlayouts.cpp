@@ -215,14 +215,10 @@ void TestInstallLayouts::systemDesktopKnowsTests()
         || !haveTool("xdg-mime"))
         QSKIP("Skipped: shared-mime-info, desktop-file-utils or xdg-utils is not installed "
               "(scripts/install-deps.sh installs them).");
-    // What the package manager's triggers do after an install.
     const QString share = m_system + QLatin1String("/share");
-    const ToolRun mime
-        = runTool(QStringLiteral("update-mime-database"), { share + QLatin1String("/mime") });
-    QVERIFY2(mime.finished && mime.exitCode == 0, qPrintable(mime.output));
-    const ToolRun entries = runTool(QStringLiteral("update-desktop-database"),
-                                    { share + QLatin1String("/applications") });
-    QVERIFY2(entries.finished && entries.exitCode == 0, qPrintable(entries.output));
+    runInstallTriggers(share);
+    if (QTest::currentTestFailed())
+        return;
 
     const QString scratch = m_scratch.filePath(QStringLiteral("system-desktop"));
     checkDesktopKnowsTests(scratchDesktop(scratch, share), scratch, signedHeader());

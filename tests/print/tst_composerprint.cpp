@@ -40,14 +40,8 @@ void TestComposerPrint::entriesAfterTheMenusOwn()
 {
     ComposerFixture f;
     ComposerWindow *w = f.window.get();
-    QStringList texts;
     QStringList names;
-    for (QAction *action : w->mnuMain->actions()) {
-        texts << (action->isSeparator() ? QStringLiteral("-")
-                                        : action->text() + QLatin1Char('\t')
-                          + action->shortcut().toString(QKeySequence::NativeText));
-        names << action->objectName();
-    }
+    const QStringList texts = menuEntries(w->mnuMain, &names);
     // Everything before them as it was; printing last, under the line that Import and Export
     // sit under.
     const qsizetype line = names.indexOf(QStringLiteral("mnuExtrasLine"));
