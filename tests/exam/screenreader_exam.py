@@ -38,6 +38,18 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def pump_until(condition, seconds=5):
+    """Lets events arrive until condition() holds, or seconds have passed; a loaded machine
+    delivers them late."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while not condition() and time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+    return condition()
+
+
 def press(node, action):
     actions = node.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
@@ -49,6 +61,8 @@ def press(node, action):
 def main():
     pyatspi.Registry.registerEventListener(heard, 'object:state-changed:checked',
                                            'object:property-change:accessible-name')
+    # The exam learns of the listener through the registry; give that time to arrive.
+    pump(0.5)
     prompt = find_window('Quizzano Exam', 'dialog')
     if prompt is None:
         print('FAIL: the name prompt is not on the bus')
@@ -84,21 +98,21 @@ def main():
 
     if rows:
         HEARD.clear()
+        name = rows[0].name
         press(rows[0], 'Toggle')
-        pump(1)
+        told = pump_until(lambda: any(t.startswith('object:state-changed:checked')
+                                      and n == name and d == 1 for t, _, n, d in HEARD))
         check(rows[0].getState().contains(pyatspi.STATE_CHECKED),
               'the toggled answer is not checked')
-        check(any(t.startswith('object:state-changed:checked') and n == rows[0].name and d == 1
-                  for t, _, n, d in HEARD), f'checking the answer was not told: {HEARD}')
+        check(told, f'checking the answer was not told: {HEARD}')
 
     nexts = [n for n in nodes if n.getRoleName() == 'push button' and n.name == 'Next']
     if nexts:
         HEARD.clear()
         press(nexts[0], 'Press')
-        pump(1)
-        check(any(t.startswith('object:property-change:accessible-name')
-                  and n.startswith('Question 2 of ') for t, _, n, _ in HEARD),
-              f'the next question was not told: {HEARD}')
+        told = pump_until(lambda: any(t.startswith('object:property-change:accessible-name')
+                                      and n.startswith('Question 2 of ') for t, _, n, _ in HEARD))
+        check(told, f'the next question was not told: {HEARD}')
 
     for failure in FAILURES:
         print('FAIL:', failure)
