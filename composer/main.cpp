@@ -4,6 +4,7 @@
 #include "messageboxservice.h"
 #include "processstarter.h"
 #include "programcommandline.h"
+#include "translations.h"
 #include "windowchrome.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@ int main(int argc, char *argv[])
         return status;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    const Translations translations(
+        Translations::desktopLanguage(),
+        { QStringLiteral("shared"), QStringLiteral("composer"), QStringLiteral("commandline") });
     QGuiApplication::setDesktopFileName(QStringLiteral("quizzano-write"));
     WindowChrome::provideTahoma();
     app.setApplicationName(QStringLiteral("QuizzanC"));

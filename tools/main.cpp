@@ -1,6 +1,7 @@
 // quizzano: inspects, checks and builds test files from the command line.
 #include "printcommand.h"
 #include "toolcommands.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
 {
     const std::unique_ptr<QCoreApplication> app = ToolCommands::createApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quizzano"));
+    const Translations translations(Translations::desktopLanguage(),
+                                    { QStringLiteral("shared"), QStringLiteral("commandline") });
     QTextStream out(stdout);
     QTextStream err(stderr);
     return ToolCommands::run(arguments(argc, argv), out, err);

@@ -1,8 +1,11 @@
 #include "helpservice.h"
 
+#include "helppages.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTimer>
@@ -46,6 +49,18 @@ public:
     }
 
 protected:
+    // Every page, also one reached by a link, in the language of the programs' texts.
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || resource.isNull())
+            return resource;
+        const QString html = resource.typeId() == QMetaType::QString
+            ? resource.toString()
+            : QString::fromUtf8(resource.toByteArray());
+        return HelpPages::translated(html, QFileInfo(name.path()).fileName());
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
