@@ -40,8 +40,22 @@ def ends(text):
     return (len(text) - len(text.lstrip(" ")), len(text) - len(text.rstrip(" ")))
 
 
+def text_of(element):
+    """The whole text of a source or translation: Qt Linguist writes a carriage return as
+    <byte value="xd"/>, which splits the element's text."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
+        text += child.tail or ""
+    return text
+
+
 def check_message(ts_name, context, message):
-    source = message.findtext("source") or ""
+    source = text_of(message.find("source"))
     translation = message.find("translation")
     where = f"{ts_name}: {context}: {source!r}"
     if translation is None:
@@ -51,9 +65,9 @@ def check_message(ts_name, context, message):
     if kind in ("unfinished", "vanished", "obsolete"):
         problems.append(f"{where}: {kind}")
         return
-    forms = [f.text or "" for f in translation.findall("numerusform")]
+    forms = [text_of(f) for f in translation.findall("numerusform")]
     if message.get("numerus") != "yes":
-        forms = [translation.text or ""]
+        forms = [text_of(translation)]
     for form in forms:
         if not form.strip():
             problems.append(f"{where}: empty translation")
