@@ -135,7 +135,7 @@ ComposerWindow::~ComposerWindow() = default;
 
 void ComposerWindow::buildQuestionPage()
 {
-    lblQuestion = makeLabel(this, "lblQuestion", QStringLiteral("Question:"));
+    lblQuestion = makeLabel(this, "lblQuestion", tr("Question:"));
     QFont bold = font();
     bold.setBold(true);
     lblQuestion->setFont(bold);
@@ -146,7 +146,7 @@ void ComposerWindow::buildQuestionPage()
     number.setPointSizeF(font().pointSizeF() * 1.3);
     lblQuestNum->setFont(number);
     placeTwips(lblQuestNum, 60, 420, 510, 315);
-    lblOFF = makeLabel(this, "lblOFF", QStringLiteral("of"), Qt::AlignHCenter);
+    lblOFF = makeLabel(this, "lblOFF", tr("of"), Qt::AlignHCenter);
     placeTwips(lblOFF, 60, 735, 510, 240);
     lblTotalQu = makeLabel(this, "lblTotalQu", QStringLiteral("1"), Qt::AlignHCenter);
     lblTotalQu->setFont(bold);
@@ -154,13 +154,13 @@ void ComposerWindow::buildQuestionPage()
 
     txtQuest = new TextBox(TestFormat::QuestionWidth, this);
     txtQuest->setObjectName(QStringLiteral("txtQuest"));
-    txtQuest->setAccessibleName(QStringLiteral("Question"));
+    txtQuest->setAccessibleName(tr("Question"));
     placeTwips(txtQuest, 600, 405, 4275, 765);
 
-    lblAnswers = makeLabel(this, "lblAnswers", QStringLiteral("Possible Answers:"));
+    lblAnswers = makeLabel(this, "lblAnswers", tr("Possible Answers:"));
     lblAnswers->setFont(bold);
     placeTwips(lblAnswers, 600, 1200, 2400, 255);
-    lblScore = makeLabel(this, "lblScore", QStringLiteral("Points:"), Qt::AlignHCenter);
+    lblScore = makeLabel(this, "lblScore", tr("Points:"), Qt::AlignHCenter);
     lblScore->setFont(bold);
     placeTwips(lblScore, 4350, 1200, 735, 255);
 
@@ -176,7 +176,7 @@ void ComposerWindow::buildQuestionPage()
 
         txtAnswer[i] = new TextBox(TestFormat::AnswerWidth, this);
         txtAnswer[i]->setObjectName(QStringLiteral("txtAnswer(%1)").arg(i));
-        txtAnswer[i]->setAccessibleName(QStringLiteral("Answer %1").arg(letter));
+        txtAnswer[i]->setAccessibleName(tr("Answer %1").arg(letter));
         placeTwips(txtAnswer[i], 600, rowTop(i) - 75, 3840, 435);
 
         lblPoints[i] = makeLabel(this, "", ClearedPoints, Qt::AlignHCenter);
@@ -189,7 +189,7 @@ void ComposerWindow::buildQuestionPage()
 
         txtEdit[i] = new QLineEdit(ClearedPoints, this);
         txtEdit[i]->setObjectName(QStringLiteral("txtEdit(%1)").arg(i));
-        txtEdit[i]->setAccessibleName(QStringLiteral("Points of answer %1").arg(letter));
+        txtEdit[i]->setAccessibleName(tr("Points of answer %1").arg(letter));
         txtEdit[i]->setMaxLength(3);
         txtEdit[i]->setAlignment(Qt::AlignCenter);
         txtEdit[i]->setTextMargins(0, 0, 0, 0);
@@ -204,10 +204,10 @@ void ComposerWindow::buildQuestionPage()
     Line2->setObjectName(QStringLiteral("Line2"));
     placeTwips(Line2, 60, 4080, 5760, 15);
 
-    lblInfo = makeLabel(this, "lblInfo", QStringLiteral("Info:"));
+    lblInfo = makeLabel(this, "lblInfo", tr("Info:"));
     lblInfo->setFont(bold);
     placeTwips(lblInfo, 120, 4155, 420, 255);
-    lblStatus = makeLabel(this, "lblStatus", QStringLiteral("Ready ..."));
+    lblStatus = makeLabel(this, "lblStatus", tr("Ready ..."));
     lblStatus->setAutoFillBackground(false);
     placeTwips(lblStatus, 570, 4155, 5190, 255);
 }
@@ -215,13 +215,13 @@ void ComposerWindow::buildQuestionPage()
 void ComposerWindow::buildButtons()
 {
     imgBack = makeImage(this, "imgBack", QStringLiteral(":/artwork/composer-back.svg"), 420, 420,
-                        QStringLiteral("Back"));
+                        tr("Back"));
     imgNext = makeImage(this, "imgNext", QStringLiteral(":/artwork/composer-next.svg"), 420, 420,
-                        QStringLiteral("Next"));
+                        tr("Next"));
     imgDel = makeImage(this, "imgDel", QStringLiteral(":/artwork/composer-delete.svg"), 420, 420,
-                       QStringLiteral("Delete"));
+                       tr("Delete"));
     imgSave = makeImage(this, "imgSave", QStringLiteral(":/artwork/composer-save.svg"), 420, 420,
-                        QStringLiteral("Save"));
+                        tr("Save"));
     auto *back = new LabelButton(imgBack, QPoint(4950, 3570), QPoint(4980, 3540));
     auto *nextButton = new LabelButton(imgNext, QPoint(5430, 3630), QPoint(5400, 3660));
     auto *del = new LabelButton(imgDel, QPoint(5190, 3030), QPoint(5220, 3000));
@@ -244,11 +244,11 @@ void ComposerWindow::buildButtons()
 
     cmdSback = new QPushButton(QStringLiteral("<"), this);
     cmdSback->setObjectName(QStringLiteral("cmdSback"));
-    cmdSback->setAccessibleName(QStringLiteral("Back"));
+    cmdSback->setAccessibleName(tr("Back"));
     placeTwips(cmdSback, -500, 3540, 375, 300);
     cmdSNext = new QPushButton(QStringLiteral(">"), this);
     cmdSNext->setObjectName(QStringLiteral("cmdSNext"));
-    cmdSNext->setAccessibleName(QStringLiteral("Next"));
+    cmdSNext->setAccessibleName(tr("Next"));
     placeTwips(cmdSNext, -500, 3660, 375, 300);
     connect(cmdSback, &QPushButton::clicked, this, &ComposerWindow::back);
     connect(cmdSNext, &QPushButton::clicked, this, &ComposerWindow::next);
@@ -263,12 +263,9 @@ void ComposerWindow::buildButtons()
     imgHelp->move(Twips::point(4740, 75));
     imgMin->move(Twips::point(5085, 90));
     imgEnd->move(Twips::point(5610, 90));
-    lblHelpM = WindowChrome::makeClickArea(this, "lblHelpM", QStringLiteral("Help"),
-                                           imgHelp->geometry());
-    lblMinC = WindowChrome::makeClickArea(this, "lblMinC", QStringLiteral("Minimise"),
-                                          imgMin->geometry());
-    lblEndC
-        = WindowChrome::makeClickArea(this, "lblEndC", QStringLiteral("Exit"), imgEnd->geometry());
+    lblHelpM = WindowChrome::makeClickArea(this, "lblHelpM", tr("Help"), imgHelp->geometry());
+    lblMinC = WindowChrome::makeClickArea(this, "lblMinC", tr("Minimise"), imgMin->geometry());
+    lblEndC = WindowChrome::makeClickArea(this, "lblEndC", tr("Exit"), imgEnd->geometry());
     auto *help = new LabelButton(imgHelp, QPoint(4710, 105), QPoint(4740, 75), lblHelpM);
     auto *minimise = new LabelButton(imgMin, QPoint(5055, 120), QPoint(5085, 90), lblMinC);
     auto *exit = new LabelButton(imgEnd, QPoint(5580, 120), QPoint(5610, 90), lblEndC);
@@ -302,16 +299,15 @@ void ComposerWindow::buildMenu()
 {
     mnuMain = new QMenu(QStringLiteral("myMenu"), this);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
-    mnuNew = addCommand("mnuNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+    mnuNew = addCommand("mnuNew", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
                         &ComposerWindow::newTest);
-    mnuOpen = addCommand("mnuOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    mnuOpen = addCommand("mnuOpen", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
                          &ComposerWindow::openTest);
-    mnuSave = addCommand("mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    mnuSave = addCommand("mnuSave", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                          &ComposerWindow::save);
-    mnuSaveAs
-        = addCommand("mnuSaveAs", QStringLiteral("Save &As"), QKeySequence(Qt::CTRL | Qt::Key_A),
-                     qOverload<>(&ComposerWindow::saveAs));
-    mnuTry = addCommand("mnuTry", QStringLiteral("&Try Out"), QKeySequence(Qt::CTRL | Qt::Key_T),
+    mnuSaveAs = addCommand("mnuSaveAs", tr("Save &As"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                           qOverload<>(&ComposerWindow::saveAs));
+    mnuTry = addCommand("mnuTry", tr("&Try Out"), QKeySequence(Qt::CTRL | Qt::Key_T),
                         &ComposerWindow::tryOut);
     mnuMain->addAction(mnuNew);
     mnuMain->addAction(mnuOpen);
@@ -324,20 +320,20 @@ void ComposerWindow::buildMenu()
     // from the keyboard.
     mnuQuestionLine = mnuMain->addSeparator();
     mnuQuestionLine->setObjectName(QStringLiteral("mnuQuestionLine"));
-    mnuDelete = addCommand("mnuDelete", QStringLiteral("&Delete Question"),
-                           QKeySequence(Qt::CTRL | Qt::Key_D), &ComposerWindow::deleteQuestion);
+    mnuDelete = addCommand("mnuDelete", tr("&Delete Question"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                           &ComposerWindow::deleteQuestion);
     mnuMain->addAction(mnuDelete);
 
-    mnuImport = addCommand("mnuImport", QStringLiteral("&Import\u2026"),
-                           QKeySequence(Qt::CTRL | Qt::Key_I), &ComposerWindow::importTest);
-    mnuExport = addCommand("mnuExport", QStringLiteral("&Export\u2026"),
-                           QKeySequence(Qt::CTRL | Qt::Key_E), &ComposerWindow::exportTest);
+    mnuImport = addCommand("mnuImport", tr("&Import…"), QKeySequence(Qt::CTRL | Qt::Key_I),
+                           &ComposerWindow::importTest);
+    mnuExport = addCommand("mnuExport", tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                           &ComposerWindow::exportTest);
     mnuExtrasLine = mnuMain->addSeparator();
     mnuExtrasLine->setObjectName(QStringLiteral("mnuExtrasLine"));
     mnuMain->addAction(mnuImport);
     mnuMain->addAction(mnuExport);
     // Printing, under the same line.
-    mnuPrint = addCommand("mnuPrint", QStringLiteral("&Print…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    mnuPrint = addCommand("mnuPrint", tr("&Print…"), QKeySequence(Qt::CTRL | Qt::Key_P),
                           &ComposerWindow::printTest);
     // The others have no key of their own: the menu alone reaches them.
     const auto menuEntry
@@ -347,16 +343,13 @@ void ComposerWindow::buildMenu()
               connect(action, &QAction::triggered, this, command);
               return action;
           };
-    mnuPrintKey
-        = menuEntry("mnuPrintKey", QStringLiteral("Print &Key…"), &ComposerWindow::printKey);
-    mnuPreview
-        = menuEntry("mnuPreview", QStringLiteral("Print Pre&view"), &ComposerWindow::previewTest);
-    mnuPreviewKey
-        = menuEntry("mnuPreviewKey", QStringLiteral("Key Previe&w"), &ComposerWindow::previewKey);
+    mnuPrintKey = menuEntry("mnuPrintKey", tr("Print &Key…"), &ComposerWindow::printKey);
+    mnuPreview = menuEntry("mnuPreview", tr("Print Pre&view"), &ComposerWindow::previewTest);
+    mnuPreviewKey = menuEntry("mnuPreviewKey", tr("Key Previe&w"), &ComposerWindow::previewKey);
     for (QAction *entry : { mnuPrint, mnuPrintKey, mnuPreview, mnuPreviewKey })
         mnuMain->addAction(entry);
 
-    actExit = new QAction(QStringLiteral("Exit"), this);
+    actExit = new QAction(tr("Exit"), this);
     actExit->setObjectName(QStringLiteral("actExit"));
     actExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     actExit->setAutoRepeat(false);
@@ -567,19 +560,19 @@ void ComposerWindow::setStatusColour(const QColor &colour)
 void ComposerWindow::showHint(QObject *over)
 {
     if (over == imgBack)
-        setStatus(QStringLiteral("Go To Previous Question"));
+        setStatus(tr("Go To Previous Question"));
     else if (over == imgNext)
-        setStatus(QStringLiteral("Go To Next Question"));
+        setStatus(tr("Go To Next Question"));
     else if (over == imgDel)
-        setStatus(QStringLiteral("Delete the Current Question"));
+        setStatus(tr("Delete the Current Question"));
     else if (over == imgSave)
-        setStatus(QStringLiteral("Save File. Right-click for Menu"));
+        setStatus(tr("Save File. Right-click for Menu"));
     else if (over == lblEndC)
-        setStatus(QStringLiteral("Exit Program"));
+        setStatus(tr("Exit Program"));
     else if (over == lblHelpM)
-        setStatus(QStringLiteral("Gimme Help"));
+        setStatus(tr("Gimme Help"));
     else if (over == lblMinC)
-        setStatus(QStringLiteral("Minimize Window"));
+        setStatus(tr("Minimize Window"));
     else if (over == lblStatus)
         setStatusColour(StatusYellow);
 }
@@ -731,7 +724,7 @@ void ComposerWindow::showPoints(int row, const QString &caption)
     lblPoints[row]->setText(caption);
     // A screen reader reads the value with the name.
     lblPoints[row]->setAccessibleName(
-        QStringLiteral("Points of answer %1: %2").arg(answerLetter(row), caption));
+        tr("Points of answer %1: %2").arg(answerLetter(row), caption));
 }
 
 void ComposerWindow::closeOpenPointsEditor()
@@ -784,8 +777,8 @@ void ComposerWindow::next()
     txtQuest->setFocus();
     if (result == QuestionEditor::NextResult::Refused) {
         ask(Icon::Information, Buttons::Ok, WindowTitle,
-            QStringLiteral("A test file holds at most %1 questions, and this test has them all."
-                           "\r\nDelete a question before you add another one.")
+            tr("A test file holds at most %1 questions, and this test has them all."
+               "\r\nDelete a question before you add another one.")
                 .arg(TestFormat::MaxQuestions));
         txtQuest->setFocus();
     }

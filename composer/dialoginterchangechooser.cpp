@@ -13,38 +13,72 @@ struct FileType
 };
 
 const FileType ExportTypes[] = {
-    { "QTI 2.1 package (*.zip)", "zip", Interchange::Format::Qti },
-    { "Moodle XML (*.xml)", "xml", Interchange::Format::MoodleXml },
-    { "GIFT (*.gift)", "gift", Interchange::Format::Gift },
-    { "Aiken (*.txt)", "txt", Interchange::Format::Aiken },
+    { QT_TRANSLATE_NOOP("DialogInterchangeChooser", "QTI 2.1 package (*.zip)"), "zip",
+      Interchange::Format::Qti },
+    { QT_TRANSLATE_NOOP("DialogInterchangeChooser", "Moodle XML (*.xml)"), "xml",
+      Interchange::Format::MoodleXml },
+    { QT_TRANSLATE_NOOP("DialogInterchangeChooser", "GIFT (*.gift)"), "gift",
+      Interchange::Format::Gift },
+    { QT_TRANSLATE_NOOP("DialogInterchangeChooser", "Aiken (*.txt)"), "txt",
+      Interchange::Format::Aiken },
 };
+
+QString filterText(const FileType &type)
+{
+    return QCoreApplication::translate("DialogInterchangeChooser", type.filter);
+}
+
+std::optional<QString> chosenFile(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return std::nullopt;
+    return files.first();
+}
 
 } // namespace
 
+std::unique_ptr<QFileDialog> DialogInterchangeChooser::importDialog(QWidget *parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(
+        parent, tr("Import Questions"), QString(),
+        tr("Moodle XML, GIFT, Aiken or QTI 2.1 (*.xml *.gift *.txt *.zip);;All files (*)"));
+    dialog->setObjectName(QStringLiteral("dlgImport"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> DialogInterchangeChooser::exportDialog(QWidget *parent)
+{
+    QStringList filters;
+    for (const FileType &type : ExportTypes)
+        filters.append(filterText(type));
+    auto dialog = std::make_unique<QFileDialog>(parent, tr("Export Test"), QString(),
+                                                filters.join(QStringLiteral(";;")));
+    dialog->setObjectName(QStringLiteral("dlgExport"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->selectNameFilter(filters.first());
+    return dialog;
+}
+
 std::optional<QString> DialogInterchangeChooser::chooseImport(QWidget *parent)
 {
-    const QString path = QFileDialog::getOpenFileName(
-        parent, QStringLiteral("Import Questions"), QString(),
-        QStringLiteral(
-            "Moodle XML, GIFT, Aiken or QTI 2.1 (*.xml *.gift *.txt *.zip);;All files (*)"));
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    const std::unique_ptr<QFileDialog> dialog = importDialog(parent);
+    return chosenFile(*dialog);
 }
 
 std::optional<InterchangeChooser::ExportTarget>
 DialogInterchangeChooser::chooseExport(QWidget *parent)
 {
-    QStringList filters;
-    for (const FileType &type : ExportTypes)
-        filters.append(QString::fromLatin1(type.filter));
-    QString chosenFilter = filters.first();
-    const QString path
-        = QFileDialog::getSaveFileName(parent, QStringLiteral("Export Test"), QString(),
-                                       filters.join(QStringLiteral(";;")), &chosenFilter);
-    if (path.isEmpty())
+    const std::unique_ptr<QFileDialog> dialog = exportDialog(parent);
+    const std::optional<QString> path = chosenFile(*dialog);
+    if (!path)
         return std::nullopt;
-    return targetFor(path, chosenFilter);
+    return targetFor(*path, dialog->selectedNameFilter());
 }
 
 InterchangeChooser::ExportTarget DialogInterchangeChooser::targetFor(const QString &path,
@@ -55,7 +89,7 @@ InterchangeChooser::ExportTarget DialogInterchangeChooser::targetFor(const QStri
     const QString suffix = QFileInfo(path).suffix().toLower();
     const FileType *type = &ExportTypes[0];
     for (const FileType &t : ExportTypes) {
-        if (chosenFilter == QLatin1String(t.filter))
+        if (chosenFilter == filterText(t))
             type = &t;
     }
     for (const FileType &t : ExportTypes) {

@@ -73,53 +73,50 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
         shrinkToFit(label);
         return label;
     };
-    lblTitle = makeLabel(this, "lblTitle", QStringLiteral("Quizzano Compose - Final Report"),
-                         Qt::AlignHCenter);
+    lblTitle = makeLabel(this, "lblTitle", tr("Quizzano Compose - Final Report"), Qt::AlignHCenter);
     QFont heading = lblTitle->font();
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() * 1.25);
     lblTitle->setFont(heading);
     placeTwips(lblTitle, 780, 240, 4320, 330);
 
-    lblTitleL = caption("lblTitleL", QStringLiteral("Test Title :"), 780, 285);
+    lblTitleL = caption("lblTitleL", tr("Test Title :"), 780, 285);
     txtQTitle = new LineBox(TestFormat::TitleBoxLength, LineBox::Echo::Plain, this);
     txtQTitle->setObjectName(QStringLiteral("txtQTitle"));
-    txtQTitle->setAccessibleName(QStringLiteral("Test title"));
+    txtQTitle->setAccessibleName(tr("Test title"));
     placeTwips(txtQTitle, 3000, 780, 2520, 300);
 
-    lblQestions = caption("lblQestions", QStringLiteral("Total Number of Questions :"), 1170, 255);
+    lblQestions = caption("lblQestions", tr("Total Number of Questions :"), 1170, 255);
     lblTotalQ = makeLabel(this, "lblTotalQ", QString(), left);
     placeTwips(lblTotalQ, 3000, 1170, 1200, 255);
 
-    lblMaxPoints
-        = caption("lblMaxPoints", QStringLiteral("The Greatest Possible Points :"), 1470, 255);
+    lblMaxPoints = caption("lblMaxPoints", tr("The Greatest Possible Points :"), 1470, 255);
     lblTotalPoints = makeLabel(this, "lblTotalPoints", QString(), left);
     placeTwips(lblTotalPoints, 3000, 1470, 1200, 255);
 
-    lblProtected = makeLabel(this, "lblProtected", QStringLiteral("Security :"), left);
+    lblProtected = makeLabel(this, "lblProtected", tr("Security :"), left);
     QFont bold = lblProtected->font();
     bold.setBold(true);
     lblProtected->setFont(bold);
     placeTwips(lblProtected, 420, 1830, 1680, 255);
 
-    lblEnter = caption("lblEnter", QStringLiteral("Enter Password :"), 2130, 285);
-    lblReEnter = caption("lblReEnter", QStringLiteral("ReEnter Password :"), 2490, 285);
+    lblEnter = caption("lblEnter", tr("Enter Password :"), 2130, 285);
+    lblReEnter = caption("lblReEnter", tr("ReEnter Password :"), 2490, 285);
     for (int i = 0; i < 2; ++i) {
         txtPass[i] = new LineBox(TestFormat::PasswordBoxLength, LineBox::Echo::Password, this);
         txtPass[i]->setObjectName(QStringLiteral("txtPass(%1)").arg(i));
-        txtPass[i]->setAccessibleName(i == 0 ? QStringLiteral("Password")
-                                             : QStringLiteral("Password again"));
+        txtPass[i]->setAccessibleName(i == 0 ? tr("Password") : tr("Password again"));
         placeTwips(txtPass[i], 3000, 2130 + 360 * i, 1500, 300);
     }
 
-    lblNotes = caption("lblNotes", QStringLiteral("Additional Notes :"), 2910, 285);
+    lblNotes = caption("lblNotes", tr("Additional Notes :"), 2910, 285);
     lblNotes->setAlignment(Qt::AlignRight | Qt::AlignTop);
     txtNotes = new TextBox(TestFormat::QuestionWidth, this);
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
-    txtNotes->setAccessibleName(QStringLiteral("Additional notes"));
+    txtNotes->setAccessibleName(tr("Additional notes"));
     placeTwips(txtNotes, 3000, 2880, 2160, 840);
 
-    lblName = caption("lblName", QStringLiteral("Test File Name :"), 3840, 255);
+    lblName = caption("lblName", tr("Test File Name :"), 3840, 255);
     // A path too long for the field keeps its beginning and its file name.
     auto *path = new ElidedLabel(this);
     path->setElideMode(Qt::ElideMiddle);
@@ -127,11 +124,11 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
     lblPathName->setObjectName(QStringLiteral("lblPathName"));
     placeTwips(lblPathName, 3000, 3840, 2100, 255);
 
-    lblOKKO = makeCaptionButton(this, "lblOKKO", QStringLiteral("OK"));
+    lblOKKO = makeCaptionButton(this, "lblOKKO", tr("OK"));
     lblOKKO->resize(Twips::size(480, 300));
     shrinkToFit(lblOKKO);
     m_ok = new LabelButton(lblOKKO, QPoint(5250, 3270), QPoint(5280, 3240));
-    lblClickMe = makeCaptionButton(this, "lblClickMe", QStringLiteral("Cancel"));
+    lblClickMe = makeCaptionButton(this, "lblClickMe", tr("Cancel"));
     lblClickMe->resize(Twips::size(630, 300));
     shrinkToFit(lblClickMe);
     m_cancel = new LabelButton(lblClickMe, QPoint(5130, 4110), QPoint(5160, 4080));

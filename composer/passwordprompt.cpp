@@ -53,7 +53,7 @@ PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgrou
     new DragHandle(background);
     new Border(this);
 
-    lblEnterT = new QLabel(QStringLiteral("Please, enter password to access :"), this);
+    lblEnterT = new QLabel(tr("Please, enter password to access :"), this);
     lblEnterT->setObjectName(QStringLiteral("lblEnterT"));
     placeTwips(lblEnterT, 120, 90, 2490, 255);
     shrinkToFit(lblEnterT);
@@ -70,14 +70,14 @@ PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgrou
     Line1->setObjectName(QStringLiteral("Line1"));
     placeTwips(Line1, 120, 630, 2490, 15);
 
-    lblEpaSS = new QLabel(QStringLiteral("Enter Password :"), this);
+    lblEpaSS = new QLabel(tr("Enter Password :"), this);
     lblEpaSS->setObjectName(QStringLiteral("lblEpaSS"));
     placeTwips(lblEpaSS, 120, 780, 1140, 285);
     shrinkToFit(lblEpaSS);
 
     txtPassWord = new LineBox(TestFormat::PasswordBoxLength, LineBox::Echo::Password, this);
     txtPassWord->setObjectName(QStringLiteral("txtPassWord"));
-    txtPassWord->setAccessibleName(QStringLiteral("Password"));
+    txtPassWord->setAccessibleName(tr("Password"));
     placeTwips(txtPassWord, 1260, 765, 1350, 300);
     txtPassWord->installEventFilter(this);
 
@@ -87,11 +87,11 @@ PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgrou
     imgCool->setAttribute(Qt::WA_TransparentForMouseEvents);
     ChromeAccessibility::markDecoration(imgCool);
 
-    lblAccept = Labels::makeCaptionButton(this, "lblAccept", QStringLiteral("OK"));
+    lblAccept = Labels::makeCaptionButton(this, "lblAccept", tr("OK"));
     lblAccept->resize(Twips::size(330, 285));
     shrinkToFit(lblAccept);
     auto *accept = new LabelButton(lblAccept, QPoint(2310, 1230), QPoint(2340, 1200));
-    lblCancel = Labels::makeCaptionButton(this, "lblCancel", QStringLiteral("Cancel"));
+    lblCancel = Labels::makeCaptionButton(this, "lblCancel", tr("Cancel"));
     lblCancel->resize(Twips::size(630, 285));
     shrinkToFit(lblCancel);
     auto *cancel = new LabelButton(lblCancel, QPoint(1170, 1230), QPoint(1200, 1200));
@@ -116,7 +116,7 @@ void PasswordPrompt::acceptPassword()
         return;
     }
     m_services.messages->show(this, MessageBoxService::Icon::Error, MessageBoxService::Buttons::Ok,
-                              QStringLiteral("Try Again !"), QStringLiteral("Incorrect Password"));
+                              tr("Try Again !"), tr("Incorrect Password"));
     txtPassWord->setFocus();
     txtPassWord->selectAll();
 }

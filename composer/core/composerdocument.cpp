@@ -17,7 +17,10 @@ using Message = ComposerDocument::Message;
 using Step = ComposerDocument::Step;
 
 const QString Title = QLatin1String(ComposerDocument::WindowTitle);
-const QString NothingSaved = QStringLiteral("\r\nNothing has been saved.");
+QString nothingSaved()
+{
+    return ComposerDocument::tr("\r\nNothing has been saved.");
+}
 
 Message message(Message::Icon icon, Message::Buttons buttons, const QString &title,
                 const QString &text)
@@ -59,7 +62,7 @@ QString reportText(const QStringList &lines)
     for (int i = 0; i < lines.size() && i < ReportLinesShown; ++i)
         text += QStringLiteral("\r\n") + lines.at(i);
     if (lines.size() > ReportLinesShown)
-        text += QStringLiteral("\r\n... and %1 more.").arg(lines.size() - ReportLinesShown);
+        text += ComposerDocument::tr("\r\n... and %1 more.").arg(lines.size() - ReportLinesShown);
     return text;
 }
 
@@ -96,8 +99,8 @@ Step ComposerDocument::askToSave(Command command)
         m_waiting = command;
     return ask(State::SavePrompt,
                message(Message::Icon::Question, Message::Buttons::YesNoCancel, Title,
-                       QStringLiteral("The test you are working on has changed.\r\n"
-                                      "    Do you want to save the changes?")));
+                       tr("The test you are working on has changed.\r\n"
+                          "    Do you want to save the changes?")));
 }
 
 Step ComposerDocument::newTest()
@@ -153,8 +156,8 @@ Step ComposerDocument::tryOut()
         return startTryOut();
     return ask(State::TryOutPrompt,
                message(Message::Icon::Information, Message::Buttons::YesNo, Title,
-                       QStringLiteral("You must save the test before previewing it.\r"
-                                      "        Do you want to save it now?")));
+                       tr("You must save the test before previewing it.\r"
+                          "        Do you want to save it now?")));
 }
 
 Step ComposerDocument::openStartupTest(const QString &path)
@@ -172,9 +175,8 @@ Step ComposerDocument::openStartupTest(const QString &path)
         }
     }
     if (!isTest)
-        return telling(message(Message::Icon::Warning, Message::Buttons::Ok,
-                               QStringLiteral("Oh, Sorry"),
-                               path + QStringLiteral(" is not a Test File!")));
+        return telling(message(Message::Icon::Warning, Message::Buttons::Ok, tr("Oh, Sorry"),
+                               tr("%1 is not a Test File!").arg(path)));
     return openTestFile(path);
 }
 
@@ -366,16 +368,15 @@ Step ComposerDocument::examStarted(bool started, const QString &program)
     if (started)
         return nothing();
     return telling(message(Message::Icon::Error, Message::Buttons::Ok, Title,
-                           QStringLiteral("The exam could not be started:\r\n%1").arg(program)));
+                           tr("The exam could not be started:\r\n%1").arg(program)));
 }
 
 std::optional<Message> ComposerDocument::deleteQuestion() const
 {
     if (!m_editor.canDelete())
         return std::nullopt;
-    return message(
-        Message::Icon::Question, Message::Buttons::YesNo, Title,
-        QStringLiteral("Do you want to delete Question No %1 ?").arg(m_editor.displayed()));
+    return message(Message::Icon::Question, Message::Buttons::YesNo, Title,
+                   tr("Do you want to delete Question No %1 ?").arg(m_editor.displayed()));
 }
 
 Step ComposerDocument::importTest()
@@ -399,7 +400,7 @@ Step ComposerDocument::importChosen(const std::optional<QString> &path)
     QString readError;
     if (!ReadInputFile(*path, &m_importing, &readError)) {
         m_importing.clear();
-        return telling(warning(QStringLiteral("%1\r\ncannot be read: %2").arg(*path, readError)));
+        return telling(warning(tr("%1\r\ncannot be read: %2").arg(*path, readError)));
     }
     m_importingPath = *path;
     return finishImport(false);
@@ -414,13 +415,11 @@ Step ComposerDocument::finishImport(bool lossy)
     const QString path = m_importingPath;
     if (result.format == Interchange::Format::Unknown) {
         m_importing.clear();
-        return telling(
-            warning(QStringLiteral("%1\r\nis not Moodle XML, GIFT, Aiken or QTI 2.1.").arg(path)));
+        return telling(warning(tr("%1\r\nis not Moodle XML, GIFT, Aiken or QTI 2.1.").arg(path)));
     }
     if (!result.error.isEmpty()) {
         m_importing.clear();
-        return telling(
-            warning(QStringLiteral("%1\r\ncannot be imported: %2.").arg(path, result.error)));
+        return telling(warning(tr("%1\r\ncannot be imported: %2.").arg(path, result.error)));
     }
     if (!result.refusals.isEmpty()) {
         // Without lossy first: when cutting and replacing would do, the author is asked.
@@ -429,12 +428,12 @@ Step ComposerDocument::finishImport(bool lossy)
         if (!lossy && TestImport::importBytes(m_importing, cutting).ok())
             return ask(State::ImportPrompt,
                        message(Message::Icon::Question, Message::Buttons::YesNo, Title,
-                               QStringLiteral("%1\r\ncannot be imported as it is:%2\r\n\r\n"
-                                              "Import it with these texts cut and replaced?")
+                               tr("%1\r\ncannot be imported as it is:%2\r\n\r\n"
+                                  "Import it with these texts cut and replaced?")
                                    .arg(path, reportText(result.refusals))));
         m_importing.clear();
-        return telling(warning(
-            QStringLiteral("%1\r\ncannot be imported:%2").arg(path, reportText(result.refusals))));
+        return telling(
+            warning(tr("%1\r\ncannot be imported:%2").arg(path, reportText(result.refusals))));
     }
     m_importing.clear();
     // A new test, never saved, that holds the imported questions.
@@ -446,12 +445,13 @@ Step ComposerDocument::finishImport(bool lossy)
     m_currentPath.clear();
     m_saveAvailable = false;
     m_editor.setChanged(true);
-    QString text = QStringLiteral("%1 question%2 imported from %3 (%4).")
+    // One question or several: two whole sentences, so that every language words both.
+    QString text = (result.questions.size() == 1 ? tr("%1 question imported from %2 (%3).")
+                                                 : tr("%1 questions imported from %2 (%3)."))
                        .arg(result.questions.size())
-                       .arg(result.questions.size() == 1 ? QString() : QStringLiteral("s"))
                        .arg(path, Interchange::formatName(result.format));
     if (!result.report.isEmpty())
-        text += QStringLiteral("\r\n\r\nLeft out or changed:") + reportText(result.report);
+        text += tr("\r\n\r\nLeft out or changed:") + reportText(result.report);
     return telling(information(text), Box::Question);
 }
 
@@ -473,22 +473,22 @@ Step ComposerDocument::exportChosen(const std::optional<QString> &path, Intercha
     const TestExport::Result result = TestExport::write(quiz, format);
     const QString name = Interchange::formatName(format);
     if (!result.ok())
-        return telling(warning(
-            QStringLiteral("The test cannot be written as %1: %2.\r\nNothing has been written.")
-                .arg(name, result.error)));
+        return telling(
+            warning(tr("The test cannot be written as %1: %2.\r\nNothing has been written.")
+                        .arg(name, result.error)));
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size()
         || !file.commit())
         return telling(message(Message::Icon::Error, Message::Buttons::Ok, Title,
-                               QStringLiteral("The test could not be exported to\r\n%1\r\n%2\r\n"
-                                              "A file that was there before is unchanged.")
+                               tr("The test could not be exported to\r\n%1\r\n%2\r\n"
+                                  "A file that was there before is unchanged.")
                                    .arg(*path, file.errorString())));
-    QString text = QStringLiteral("%1 question%2 exported to %3 (%4).")
+    QString text = (questions.size() == 1 ? tr("%1 question exported to %2 (%3).")
+                                          : tr("%1 questions exported to %2 (%3)."))
                        .arg(questions.size())
-                       .arg(questions.size() == 1 ? QString() : QStringLiteral("s"))
                        .arg(*path, name);
     if (!result.report.isEmpty())
-        text += QStringLiteral("\r\n\r\nLeft out or moved:") + reportText(result.report);
+        text += tr("\r\n\r\nLeft out or moved:") + reportText(result.report);
     return telling(information(text), Box::Question);
 }
 
@@ -542,7 +542,7 @@ Step ComposerDocument::startTryOut()
 {
     if (!isChanged() && m_currentPath.isEmpty()) {
         Step step;
-        step.status = QStringLiteral("Noting to Preview");
+        step.status = tr("Noting to Preview");
         return step;
     }
     Step step;
@@ -556,13 +556,13 @@ Step ComposerDocument::saveNow(Command then)
     m_state = State::Editing;
     const QString limits = countQuestionsAndPoints();
     if (!limits.isEmpty())
-        return telling(warning(limits + NothingSaved));
+        return telling(warning(limits + nothingSaved()));
     Step failure;
     if (!saveToDisk(m_currentPath, &failure))
         return failure;
     Step step = goOn(then);
     if (step.status.isNull())
-        step.status = QStringLiteral("File saved successfully.");
+        step.status = tr("File saved successfully.");
     return step;
 }
 
@@ -572,7 +572,7 @@ Step ComposerDocument::startSaveAs(Command then)
     // A test the file cannot hold is refused before the author names a file for it.
     const QString limits = countQuestionsAndPoints();
     if (!limits.isEmpty())
-        return telling(warning(limits + NothingSaved));
+        return telling(warning(limits + nothingSaved()));
     m_waiting = then;
     m_state = State::ChoosingSaveAsName;
     Step step;
@@ -596,18 +596,17 @@ bool ComposerDocument::saveToDisk(const QString &path, Step *failure)
     const QVector<TestRecord> questions = m_editor.table().questions();
     const QString limits = CheckTestLimits(count, total);
     if (!limits.isEmpty() || count > questions.size()) {
-        *failure = telling(warning(
-            (limits.isEmpty() ? QStringLiteral("The question count does not match the test.")
-                              : limits)
-            + NothingSaved));
+        *failure = telling(
+            warning((limits.isEmpty() ? tr("The question count does not match the test.") : limits)
+                    + nothingSaved()));
         return false;
     }
     QString error;
     if (!WriteTestFile(path, count, m_report.notes, m_report.password, total, m_report.title,
                        questions, &error)) {
         *failure = telling(message(Message::Icon::Error, Message::Buttons::Ok, Title,
-                                   QStringLiteral("The test could not be saved to\r\n%1\r\n%2\r\n"
-                                                  "A file that was there before is unchanged.")
+                                   tr("The test could not be saved to\r\n%1\r\n%2\r\n"
+                                      "A file that was there before is unchanged.")
                                        .arg(path, error)));
         return false;
     }

@@ -4,6 +4,7 @@
 #include "quiz.h"
 #include "testfile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,7 @@
 // commands of the question page are refused, and the state names what is under way.
 class ComposerDocument
 {
+    Q_DECLARE_TR_FUNCTIONS(ComposerDocument)
 public:
     enum class State {
         Editing, // the question page; every command may run

@@ -2,6 +2,8 @@
 
 #include "testrecord.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -136,9 +138,11 @@ QString pointsCaption(qint16 points)
 EditVerdict pointsChangeRule(const QString &text)
 {
     if (pointsValue(text) > TestFormat::MaxPoints)
-        return { EditAction::ReplaceByMaximum, QStringLiteral("Max Value is 100") };
+        return { EditAction::ReplaceByMaximum,
+                 QCoreApplication::translate("Points", "Max Value is 100") };
     if (!isNumericText(text) && trimBlanks(text) != QLatin1String("-"))
-        return { EditAction::RemoveTyped, QStringLiteral("Only Numbers Please") };
+        return { EditAction::RemoveTyped,
+                 QCoreApplication::translate("Points", "Only Numbers Please") };
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "reportcheck.h"
 
+#include <QCoreApplication>
+
 namespace ReportCheck {
 
 Verdict checkFinalReport(const QString &password, const QString &passwordAgain,
@@ -7,12 +9,14 @@ Verdict checkFinalReport(const QString &password, const QString &passwordAgain,
 {
     if (password.isEmpty() || passwordAgain.isEmpty())
         return { Problem::PasswordMissing, password.isEmpty() ? Box::Password : Box::PasswordAgain,
-                 QStringLiteral("You must enter/reenter a password !") };
+                 QCoreApplication::translate("ReportCheck",
+                                             "You must enter/reenter a password !") };
     if (password != passwordAgain)
         return { Problem::PasswordsDiffer, Box::PasswordAgain,
-                 QStringLiteral("Different passwords !") };
+                 QCoreApplication::translate("ReportCheck", "Different passwords !") };
     if (title.isEmpty())
-        return { Problem::TitleMissing, Box::Title, QStringLiteral("You must enter a title !") };
+        return { Problem::TitleMissing, Box::Title,
+                 QCoreApplication::translate("ReportCheck", "You must enter a title !") };
     return {};
 }
 
