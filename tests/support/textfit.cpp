@@ -46,6 +46,14 @@ QString describe(const QWidget *widget, const QString &text, const QSizeF &neede
         .arg(room.height(), 0, 'f', 1);
 }
 
+// The text as drawn: "&" before a letter underlines it, "&&" is one "&".
+QString withoutMnemonics(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    text.replace(QLatin1String("&&"), QLatin1String("&"));
+    return text;
+}
+
 // The room a label's text has: its contents less its margin and indent.
 QSizeF labelRoom(const QLabel *label)
 {
@@ -98,11 +106,13 @@ QStringList misfits(const QWidget *root, qreal scale)
             continue; // cut with "…" on purpose, and its whole text in a tooltip
         } else if (auto *label = qobject_cast<const QLabel *>(widget)) {
             text = plain(label);
+            // A label with a buddy draws its "&" as the underline of the letter after it.
+            if (label->buddy())
+                text = withoutMnemonics(text);
             room = labelRoom(label);
             flags = label->wordWrap() ? Qt::TextWordWrap : 0;
         } else if (auto *button = qobject_cast<const QAbstractButton *>(widget)) {
-            text = button->text();
-            text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+            text = withoutMnemonics(button->text());
             room = buttonTextRoom(button);
         } else {
             continue;
