@@ -207,6 +207,7 @@ void ComposerWindow::buildQuestionPage()
     lblInfo = makeLabel(this, "lblInfo", tr("Info:"));
     lblInfo->setFont(bold);
     placeTwips(lblInfo, 120, 4155, 420, 255);
+    shrinkToFit(lblInfo);
     lblStatus = makeLabel(this, "lblStatus", tr("Ready ..."));
     lblStatus->setAutoFillBackground(false);
     placeTwips(lblStatus, 570, 4155, 5190, 255);
