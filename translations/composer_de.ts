@@ -336,7 +336,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     <name>FinalReport</name>
     <message>
         <source>Quizzano Compose - Final Report</source>
-        <translation>Quizzano Compose - Abschlussbericht</translation>
+        <translation>Quizzano Compose - Schlussbericht</translation>
     </message>
     <message>
         <source>Test Title :</source>
@@ -392,7 +392,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -415,7 +415,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Try Again !</source>
@@ -556,7 +556,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>The first time you save a test, click the Save button (the disk) or use Save As (&lt;b&gt;Ctrl+A&lt;/b&gt;). Save As asks for a file name in the test file dialog (see &lt;a href=&quot;saveas.html&quot;&gt;Save As&lt;/a&gt;) and then shows the &lt;b&gt;final report&lt;/b&gt;:</source>
-        <translation>Wenn Sie einen Test zum ersten Mal speichern, klicken Sie auf die Schaltfläche Speichern (die Diskette) oder wählen Sie Speichern unter (&lt;b&gt;Strg+A&lt;/b&gt;). Speichern unter fragt im Testdatei-Dialog nach einem Dateinamen (siehe &lt;a href=&quot;saveas.html&quot;&gt;Speichern unter&lt;/a&gt;) und zeigt dann den &lt;b&gt;Abschlussbericht&lt;/b&gt;:</translation>
+        <translation>Wenn Sie einen Test zum ersten Mal speichern, klicken Sie auf die Schaltfläche Speichern (die Diskette) oder wählen Sie Speichern unter (&lt;b&gt;Strg+A&lt;/b&gt;). Speichern unter fragt im Testdatei-Dialog nach einem Dateinamen (siehe &lt;a href=&quot;saveas.html&quot;&gt;Speichern unter&lt;/a&gt;) und zeigt dann den &lt;b&gt;Schlussbericht&lt;/b&gt;:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Test Title&lt;/b&gt; - up to 100 characters, on one line; the exam shows it to the candidate. A test made elsewhere with a longer title keeps its whole title.</source>
@@ -572,7 +572,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Once the test has a file, Save (&lt;b&gt;Ctrl+S&lt;/b&gt;, or the Save button) writes it again to that file at once, without the final report. On a test that has never been saved, and after you have cancelled the final report, &lt;b&gt;Ctrl+S does nothing&lt;/b&gt;: the Save button and Save As then ask for a file name again.</source>
-        <translation>Sobald der Test eine Datei hat, schreibt Speichern (&lt;b&gt;Strg+S&lt;/b&gt; oder die Schaltfläche Speichern) ihn sofort wieder in diese Datei, ohne Abschlussbericht. Bei einem Test, der noch nie gespeichert wurde, und nachdem Sie den Abschlussbericht abgebrochen haben, &lt;b&gt;tut Strg+S nichts&lt;/b&gt;: Die Schaltfläche Speichern und Speichern unter fragen dann wieder nach einem Dateinamen.</translation>
+        <translation>Sobald der Test eine Datei hat, schreibt Speichern (&lt;b&gt;Strg+S&lt;/b&gt; oder die Schaltfläche Speichern) ihn sofort wieder in diese Datei, ohne Schlussbericht. Bei einem Test, der noch nie gespeichert wurde, und nachdem Sie den Schlussbericht abgebrochen haben, &lt;b&gt;tut Strg+S nichts&lt;/b&gt;: Die Schaltfläche Speichern und Speichern unter fragen dann wieder nach einem Dateinamen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;What the password does, and what it does not do.&lt;/b&gt; The password keeps Quizzano Compose from opening the test without it, so that nobody changes your test in the composer unless they know it. It does &lt;b&gt;not&lt;/b&gt; hide the questions, the answers or their points: the test file is not encrypted, and anyone who has the file can read all of it, the right answers included. Keep the file where candidates cannot reach it before the test.</source>
@@ -580,7 +580,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>The report also shows the number of questions and the greatest possible points. OK writes the file; Cancel closes the report without writing anything.</source>
-        <translation>Der Bericht zeigt außerdem die Zahl der Fragen und die höchstmögliche Punktzahl. OK schreibt die Datei; Abbrechen schließt den Bericht, ohne etwas zu schreiben.</translation>
+        <translation>Der Bericht zeigt außerdem die Zahl der Fragen und die höchstmögliche Punktzahl. OK schreibt die Datei; Zurück schließt den Bericht, ohne etwas zu schreiben.</translation>
     </message>
     <message>
         <source>Saving writes a complete new file and only then puts it in the place of the old one, so a save that fails (a full disk, a folder you may not write to) never destroys the previous version. The composer tells you where and why it could not save, and your test stays in the window.</source>
@@ -588,7 +588,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>When you close the program, start a new test or open another one while your test has unsaved changes, the composer asks whether to save them first. If the test has never been saved, it waits until you have completed the final report (or cancelled it) before it goes on.</source>
-        <translation>Wenn Sie das Programm schließen, einen neuen Test beginnen oder einen anderen öffnen, während Ihr Test ungespeicherte Änderungen hat, fragt der Editor zuerst, ob er sie speichern soll. Wurde der Test noch nie gespeichert, wartet er, bis Sie den Abschlussbericht ausgefüllt (oder abgebrochen) haben, bevor er weitermacht.</translation>
+        <translation>Wenn Sie das Programm schließen, einen neuen Test beginnen oder einen anderen öffnen, während Ihr Test ungespeicherte Änderungen hat, fragt der Editor zuerst, ob er sie speichern soll. Wurde der Test noch nie gespeichert, wartet er, bis Sie den Schlussbericht ausgefüllt (oder abgebrochen) haben, bevor er weitermacht.</translation>
     </message>
     <message>
         <source>Opening a test</source>
@@ -596,7 +596,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Open (&lt;b&gt;Ctrl+O&lt;/b&gt;) shows the test file dialog (see &lt;a href=&quot;open.html&quot;&gt;Open&lt;/a&gt;). A test is protected by its password: the composer asks for it before it loads the test. A wrong password may be tried again; Cancel or Esc keeps the test you had. You can also open a test from the exam or from your desktop&apos;s Edit action on a &quot;.tst&quot; file.</source>
-        <translation>Öffnen (&lt;b&gt;Strg+O&lt;/b&gt;) zeigt den Testdatei-Dialog (siehe &lt;a href=&quot;open.html&quot;&gt;Öffnen&lt;/a&gt;). Ein Test ist durch sein Passwort geschützt: Der Editor fragt danach, bevor er den Test lädt. Nach einem falschen Passwort können Sie es noch einmal versuchen; Abbrechen oder Esc behält den Test, den Sie hatten. Sie können einen Test auch aus der Prüfung öffnen oder mit der Aktion Bearbeiten Ihres Desktops auf einer „.tst“-Datei.</translation>
+        <translation>Öffnen (&lt;b&gt;Strg+O&lt;/b&gt;) zeigt den Testdatei-Dialog (siehe &lt;a href=&quot;open.html&quot;&gt;Öffnen&lt;/a&gt;). Ein Test ist durch sein Passwort geschützt: Der Editor fragt danach, bevor er den Test lädt. Nach einem falschen Passwort können Sie es noch einmal versuchen; Zurück oder Esc behält den Test, den Sie hatten. Sie können einen Test auch aus der Prüfung öffnen oder mit der Aktion Bearbeiten Ihres Desktops auf einer „.tst“-Datei.</translation>
     </message>
     <message>
         <source>Trying out the test</source>
@@ -736,7 +736,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;In the final report&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Im Abschlussbericht&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Im Schlussbericht&lt;/b&gt;</translation>
     </message>
     <message>
         <source>From a box to the next: title, password, password again, notes</source>
@@ -752,7 +752,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>&lt;b&gt;In the password prompt&lt;/b&gt;</source>
@@ -764,7 +764,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>While the final report, the password prompt or the test file dialog is showing, the keys of the menu do nothing; Ctrl+A in a box of the final report selects its text.</source>
-        <translation>Solange der Abschlussbericht, die Passwortabfrage oder der Testdatei-Dialog zu sehen ist, tun die Tasten des Menüs nichts; Strg+A in einem Feld des Abschlussberichts markiert dessen Text.</translation>
+        <translation>Solange der Schlussbericht, die Passwortabfrage oder der Testdatei-Dialog zu sehen ist, tun die Tasten des Menüs nichts; Strg+A in einem Feld des Schlussberichts markiert dessen Text.</translation>
     </message>
     <message>
         <source>The status line at the bottom tells what a button does when the mouse is over it. Drag the window by any empty spot of its background.</source>

@@ -392,7 +392,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -415,7 +415,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Try Again !</source>
@@ -580,7 +580,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>The report also shows the number of questions and the greatest possible points. OK writes the file; Cancel closes the report without writing anything.</source>
-        <translation>Le rapport indique aussi le nombre de questions et le score maximal possible. OK écrit le fichier&#xa0;; Annuler ferme le rapport sans rien écrire.</translation>
+        <translation>Le rapport indique aussi le nombre de questions et le score maximal possible. OK écrit le fichier&#xa0;; Retour ferme le rapport sans rien écrire.</translation>
     </message>
     <message>
         <source>Saving writes a complete new file and only then puts it in the place of the old one, so a save that fails (a full disk, a folder you may not write to) never destroys the previous version. The composer tells you where and why it could not save, and your test stays in the window.</source>
@@ -596,7 +596,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>Open (&lt;b&gt;Ctrl+O&lt;/b&gt;) shows the test file dialog (see &lt;a href=&quot;open.html&quot;&gt;Open&lt;/a&gt;). A test is protected by its password: the composer asks for it before it loads the test. A wrong password may be tried again; Cancel or Esc keeps the test you had. You can also open a test from the exam or from your desktop&apos;s Edit action on a &quot;.tst&quot; file.</source>
-        <translation>Ouvrir (&lt;b&gt;Ctrl+O&lt;/b&gt;) affiche la boîte de dialogue des fichiers de test (voir &lt;a href=&quot;open.html&quot;&gt;Ouvrir&lt;/a&gt;). Un test est protégé par son mot de passe&#xa0;: l&apos;éditeur le demande avant de charger le test. Après un mot de passe erroné, vous pouvez réessayer&#xa0;; Annuler ou Échap garde le test que vous aviez. Vous pouvez aussi ouvrir un test depuis l&apos;examen ou par l&apos;action Modifier de votre bureau sur un fichier «&#xa0;.tst&#xa0;».</translation>
+        <translation>Ouvrir (&lt;b&gt;Ctrl+O&lt;/b&gt;) affiche la boîte de dialogue des fichiers de test (voir &lt;a href=&quot;open.html&quot;&gt;Ouvrir&lt;/a&gt;). Un test est protégé par son mot de passe&#xa0;: l&apos;éditeur le demande avant de charger le test. Après un mot de passe erroné, vous pouvez réessayer&#xa0;; Retour ou Échap garde le test que vous aviez. Vous pouvez aussi ouvrir un test depuis l&apos;examen ou par l&apos;action Modifier de votre bureau sur un fichier «&#xa0;.tst&#xa0;».</translation>
     </message>
     <message>
         <source>Trying out the test</source>
@@ -752,7 +752,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>&lt;b&gt;In the password prompt&lt;/b&gt;</source>
