@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <iterator>
@@ -341,11 +342,24 @@ void ResultsPanel::placeLegendMarks()
             + qRound(textTop + line.y() + (line.height() - mark->height()) / 2);
         mark->move(left, top);
     };
-    const auto gapAfter = [](QLabel *label, const QString &before) {
-        return int(label->text().indexOf(before) + before.size());
+    // A gap is a run of three blanks or more, so that it is found in every language's wording
+    // of the lines.
+    const auto gap = [](QLabel *label, int which) -> std::pair<int, int> {
+        static const QRegularExpression blanks(QStringLiteral(" {3,}"));
+        QRegularExpressionMatchIterator runs = blanks.globalMatch(label->text());
+        for (int i = 0; runs.hasNext(); ++i) {
+            const QRegularExpressionMatch run = runs.next();
+            if (i == which)
+                return { int(run.capturedStart()), int(run.capturedLength()) };
+        }
+        return { -1, 0 };
     };
-    centreInGap(plblLegend2, pImgV1,
-                gapAfter(plblLegend2, QStringLiteral("The answers marked with")), 9);
-    centreInGap(plblLegend2, pImgW, gapAfter(plblLegend2, QStringLiteral("these marked with")), 8);
-    centreInGap(plblLegend3, pImgV2, gapAfter(plblLegend3, QStringLiteral("but marked with")), 9);
+    const auto place = [&](QLabel *label, SvgImage *mark, int which) {
+        const auto [start, blanks] = gap(label, which);
+        if (start >= 0)
+            centreInGap(label, mark, start, blanks);
+    };
+    place(plblLegend2, pImgV1, 0);
+    place(plblLegend2, pImgW, 1);
+    place(plblLegend3, pImgV2, 0);
 }

@@ -3,17 +3,6 @@
 #include "examtexts.h"
 #include "testfile.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExamAttempt", text);
-}
-
-} // namespace
-
 QString ExamAttempt::open(const QString &givenPath, const QString &fullPath, Entry entry)
 {
     const QString notATest = givenPath + tr(" is not a Test File!");

@@ -6,6 +6,7 @@
 #include "reviewmarks.h"
 #include "scoring.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -48,6 +49,8 @@ struct ReviewedQuestion
 // file) are queued and taken by whoever shows them.
 class ExamAttempt
 {
+    Q_DECLARE_TR_FUNCTIONS(ExamAttempt)
+
 public:
     // What ShowQuestion returns when the record holds no question.
     static constexpr int NoQuestion = 100;

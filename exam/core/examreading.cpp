@@ -5,15 +5,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExamReading", text);
-}
-
-} // namespace
-
 namespace ExamReading {
 
 QString question(const ExamAttempt &attempt)
@@ -21,7 +12,7 @@ QString question(const ExamAttempt &attempt)
     const int number = attempt.currentQuestion();
     if (number <= 0 || number > attempt.questionCount())
         return QString();
-    return tr("Question %1 of %2: %3")
+    return QCoreApplication::translate("ExamReading", "Question %1 of %2: %3")
         .arg(number)
         .arg(attempt.questionCount())
         .arg(attempt.question().question.trimmed());
@@ -29,7 +20,8 @@ QString question(const ExamAttempt &attempt)
 
 QString caption(const ExamAttempt &attempt)
 {
-    return tr("Quizzano Exam: %1 - %2").arg(attempt.title().trimmed(), attempt.userName());
+    return QCoreApplication::translate("ExamReading", "Quizzano Exam: %1 - %2")
+        .arg(attempt.title().trimmed(), attempt.userName());
 }
 
 AnswerRow answerRow(const ExamAttempt &attempt, int row)
@@ -43,13 +35,16 @@ AnswerRow answerRow(const ExamAttempt &attempt, int row)
     if (!attempt.isFinished())
         return read;
     const RowMarks marks = attempt.reviewMarks()[size_t(row)];
-    QStringList parts{ read.checked ? tr("chosen") : tr("not chosen") };
+    QStringList parts{ read.checked ? QCoreApplication::translate("ExamReading", "chosen")
+                                    : QCoreApplication::translate("ExamReading", "not chosen") };
     if (marks.proper)
-        parts << tr("right answer");
+        parts << QCoreApplication::translate("ExamReading", "right answer");
     if (marks.wrong)
-        parts << tr("wrong answer");
+        parts << QCoreApplication::translate("ExamReading", "wrong answer");
     if (marks.showPoints)
-        parts << (qAbs(marks.points) == 1 ? tr("%1 point") : tr("%1 points")).arg(marks.points);
+        parts << (qAbs(marks.points) == 1 ? QCoreApplication::translate("ExamReading", "%1 point")
+                                          : QCoreApplication::translate("ExamReading", "%1 points"))
+                     .arg(marks.points);
     read.description = parts.join(QLatin1String(", "));
     return read;
 }
