@@ -17,18 +17,9 @@
 
 namespace {
 
-QFont scaled(QFont font, qreal scale)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(qRound(font.pixelSize() * scale));
-    else
-        font.setPointSizeF(font.pointSizeF() * scale);
-    return font;
-}
-
 qreal textWidth(const QLabel *label, qreal scale)
 {
-    return QFontMetricsF(scaled(label->font(), scale)).horizontalAdvance(label->text());
+    return QFontMetricsF(TextFit::scaled(label->font(), scale)).horizontalAdvance(label->text());
 }
 
 // A label sized to its text must end before right (in the window's pixels at 100 %).
@@ -60,7 +51,7 @@ void checkGaps(QStringList *found, const QLabel *label, const QList<const QWidge
                           .arg(marks.size()));
         return;
     }
-    const QFontMetricsF metrics(scaled(label->font(), scale));
+    const QFontMetricsF metrics(TextFit::scaled(label->font(), scale));
     for (int i = 0; i < runs.size(); ++i) {
         const qreal gap = metrics.horizontalAdvance(runs.at(i).captured());
         if (gap < marks.at(i)->width() * scale)
@@ -103,7 +94,7 @@ QStringList resultsPageMisfits(const ResultsPanel *page, qreal scale)
         checkEndsBefore(&found, line, rulesEnd, scale);
     // The wrapped line keeps within the page.
     const QLabel *wrapped = page->plblLegend3;
-    const QRectF lines = QFontMetricsF(scaled(wrapped->font(), scale))
+    const QRectF lines = QFontMetricsF(TextFit::scaled(wrapped->font(), scale))
                              .boundingRect(QRectF(0, 0, wrapped->width() * scale, 1e6),
                                            Qt::TextWordWrap, wrapped->text());
     const qreal below = (page->height() - wrapped->y()) * scale;

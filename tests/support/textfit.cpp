@@ -14,15 +14,6 @@
 
 namespace {
 
-QFont scaled(QFont font, qreal scale)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(qRound(font.pixelSize() * scale));
-    else
-        font.setPointSizeF(font.pointSizeF() * scale);
-    return font;
-}
-
 QString plain(const QLabel *label)
 {
     const QString text = label->text();
@@ -89,6 +80,15 @@ QSizeF buttonTextRoom(const QAbstractButton *button)
 } // namespace
 
 namespace TextFit {
+
+QFont scaled(QFont font, qreal scale)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
 
 QStringList misfits(const QWidget *root, qreal scale)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
 class QWidget;
 
 // Whether the texts of a window fit their controls: every shown label and button under root,
@@ -14,5 +15,8 @@ namespace TextFit {
 // One line per text that does not fit: the control's objectName, the text, what it needs
 // and what it has, in pixels.
 QStringList misfits(const QWidget *root, qreal scale);
+
+// The font as a desktop at that scale draws it: twice its size at scale 2.
+QFont scaled(QFont font, qreal scale);
 
 } // namespace TextFit
