@@ -1,6 +1,17 @@
 #include "saveasname.h"
 
+#include <QCoreApplication>
+
 namespace SaveAsName {
+
+namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(SaveAsName)
+};
+
+} // namespace
 
 bool containsForbiddenCharacter(const QString &name)
 {
@@ -25,7 +36,7 @@ QString completed(const QString &name)
 
 QString emptyNameMessage()
 {
-    return QStringLiteral("You must type a filename!");
+    return Texts::tr("You must type a filename!");
 }
 
 QString forbiddenCharactersMessage()
@@ -38,14 +49,14 @@ QString forbiddenCharactersMessage()
             list += QLatin1Char(' ');
         list += QLatin1Char(c);
     }
-    return QStringLiteral("A filename cannot contain any of the following characters:")
+    return Texts::tr("A filename cannot contain any of the following characters:")
         + QLatin1Char('\r') + QString(26, QLatin1Char(' ')) + list;
 }
 
 QString replaceQuestion(const QString &completedName)
 {
-    return completedName + QLatin1String(" already exists.") + QLatin1Char('\r')
-        + QLatin1String("Do you want to replace this file?");
+    return Texts::tr("%1 already exists.").arg(completedName) + QLatin1Char('\r')
+        + Texts::tr("Do you want to replace this file?");
 }
 
 } // namespace SaveAsName

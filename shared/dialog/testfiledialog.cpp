@@ -35,11 +35,10 @@ namespace {
 constexpr int WidthTwips = 5535;
 constexpr int HeightTwips = 3900;
 
-const QString OpenMode = QStringLiteral("Open");
-const QString SaveAsMode = QStringLiteral("Save As");
+// The cancel captions are the callers' state (the exam compares them), so they are kept in
+// English and only shown in the user's language.
 const QString ExitCaption = QStringLiteral("Exit");
 const QString CancelCaption = QStringLiteral("Cancel");
-const QString SorryTitle = QStringLiteral("Oh, Sorry");
 
 // The working folder, the program's own, as always; where it cannot be written (an installed
 // system) the user's documents, so that a Save As does not begin where it has to fail.
@@ -112,7 +111,7 @@ TestFileDialog::TestFileDialog(Flavour flavour, const Services &services,
       m_volumes(m_systemVolumes.get())
 {
     setObjectName(QStringLiteral("frmDialog"));
-    WindowChrome::makeFrameless(this, OpenMode, WidthTwips, HeightTwips);
+    WindowChrome::makeFrameless(this, tr("Open"), WidthTwips, HeightTwips);
     // A dialog to the window manager, so that it stays above the window that showed it.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
@@ -181,7 +180,7 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     Border4 = makeLine(QStringLiteral("Border4"), QRect(size.width() - 1, 0, 1, size.height()),
                        BorderColour);
 
-    lblCaption = makeLabel(QStringLiteral("lblCaption"), OpenMode, QRect(15, 15, 5505, 285));
+    lblCaption = makeLabel(QStringLiteral("lblCaption"), tr("Open"), QRect(15, 15, 5505, 285));
     lblCaption->setAutoFillBackground(true);
     lblCaption->setIndent(Twips::toPixels(90));
     {
@@ -210,7 +209,7 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     FileList->setGeometry(Twips::rect(120, 420, 2070, 1440));
     FileList->setSelectionMode(QAbstractItemView::SingleSelection);
     FileList->setTextElideMode(Qt::ElideMiddle);
-    FileList->setAccessibleName(QStringLiteral("Test files"));
+    FileList->setAccessibleName(tr("Test files"));
     FileList->installEventFilter(this);
     connect(FileList, &QListWidget::itemClicked, this, [this] { previewSelectedFile(); });
     connect(FileList, &QListWidget::itemDoubleClicked, this, [this] { ok(); });
@@ -229,14 +228,14 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     // A long name is cut in its middle rather than scrolled to; its tooltip holds it whole.
     DirList->setTextElideMode(Qt::ElideMiddle);
     DirList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    DirList->setAccessibleName(QStringLiteral("Folders"));
+    DirList->setAccessibleName(tr("Folders"));
     DirList->installEventFilter(this);
     connect(DirList, &QTreeWidget::itemDoubleClicked, this, [this] { openHighlightedFolder(); });
 
     txtFileName = new QLineEdit(this);
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
     txtFileName->setGeometry(Twips::rect(120, 1950, 2070, 300));
-    txtFileName->setAccessibleName(QStringLiteral("File name"));
+    txtFileName->setAccessibleName(tr("File name"));
     txtFileName->installEventFilter(this);
     if (m_flavour == Flavour::Exam)
         txtFileName->setEnabled(false);
@@ -244,10 +243,10 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     DriveBox = new QComboBox(this);
     DriveBox->setObjectName(QStringLiteral("DriveBox"));
     DriveBox->setGeometry(Twips::rect(2310, 1950, 2070, 300));
-    DriveBox->setAccessibleName(QStringLiteral("Drive"));
+    DriveBox->setAccessibleName(tr("Drive"));
     // On Linux a screen reader takes a combo box's name from the label it belongs to and reads
     // the box itself as its current drive; the design shows no such label.
-    auto *driveLabel = new QLabel(QStringLiteral("Drive"), this);
+    auto *driveLabel = new QLabel(tr("Drive"), this);
     driveLabel->setObjectName(QStringLiteral("lblDrive"));
     driveLabel->setBuddy(DriveBox);
     driveLabel->hide();
@@ -269,13 +268,13 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
         setTextColour(label, LabelTextColour);
         return label;
     };
-    lblNameT = caption(QStringLiteral("lblNameT"), QStringLiteral("Test Title :"));
+    lblNameT = caption(QStringLiteral("lblNameT"), tr("Test Title :"));
     lblTTitle = makeField(QStringLiteral("lblTTitle"), QRect());
-    lblQuesT = caption(QStringLiteral("lblQuesT"), QStringLiteral("Total Questions :"));
+    lblQuesT = caption(QStringLiteral("lblQuesT"), tr("Total Questions :"));
     lblNumQ = makeField(QStringLiteral("lblNumQ"), QRect());
-    lblMPoint = caption(QStringLiteral("lblMPoint"), QStringLiteral("Total Points :"));
+    lblMPoint = caption(QStringLiteral("lblMPoint"), tr("Total Points :"));
     lblPoints = makeField(QStringLiteral("lblPoints"), QRect());
-    lblNotL = caption(QStringLiteral("lblNotL"), QStringLiteral("Additional Notes :"));
+    lblNotL = caption(QStringLiteral("lblNotL"), tr("Additional Notes :"));
     lblNotes = makeField(QStringLiteral("lblNotes"), QRect());
     lblNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNotes->setWordWrap(true);
@@ -344,13 +343,13 @@ void TestFileDialog::buildButtons()
     };
 
     const FacePlaces &helpFace = m_flavour == Flavour::Exam ? ExamHelpFace : ComposerHelpFace;
-    lblSave = face(QStringLiteral("lblSave"), QStringLiteral("OK"), OkFace);
+    lblSave = face(QStringLiteral("lblSave"), tr("OK"), OkFace);
     m_cancelCaption = CancelCaption;
-    lblCease = face(QStringLiteral("lblCease"), m_cancelCaption, CancelFace);
-    lblHelpMe = face(QStringLiteral("lblHelpMe"), QStringLiteral("Help"), helpFace);
-    lblCAcc = area(QStringLiteral("lblCAcc"), OkFace, QStringLiteral("OK"));
-    lblCCan = area(QStringLiteral("lblCCan"), CancelFace, CancelCaption);
-    lblCHelp = area(QStringLiteral("lblCHelp"), helpFace, QStringLiteral("Help"));
+    lblCease = face(QStringLiteral("lblCease"), shownCaption(m_cancelCaption), CancelFace);
+    lblHelpMe = face(QStringLiteral("lblHelpMe"), tr("Help"), helpFace);
+    lblCAcc = area(QStringLiteral("lblCAcc"), OkFace, tr("OK"));
+    lblCCan = area(QStringLiteral("lblCCan"), CancelFace, shownCaption(m_cancelCaption));
+    lblCHelp = area(QStringLiteral("lblCHelp"), helpFace, tr("Help"));
 
     m_okButton = place(OkFace, lblSave, lblCAcc);
     m_cancelButton = place(CancelFace, lblCease, lblCCan);
@@ -371,7 +370,7 @@ void TestFileDialog::buildButtons()
 void TestFileDialog::setMode(Mode mode)
 {
     m_mode = mode;
-    const QString caption = mode == Mode::Open ? OpenMode : SaveAsMode;
+    const QString caption = mode == Mode::Open ? tr("Open") : tr("Save As");
     lblCaption->setText(caption);
     setWindowTitle(caption);
 }
@@ -405,8 +404,17 @@ void TestFileDialog::setSaveAsHandler(std::function<void(const QString &)> handl
 void TestFileDialog::setCancelCaption(const QString &caption)
 {
     m_cancelCaption = caption;
-    lblCease->setText(caption);
-    lblCCan->setAccessibleName(caption);
+    lblCease->setText(shownCaption(caption));
+    lblCCan->setAccessibleName(lblCease->text());
+}
+
+QString TestFileDialog::shownCaption(const QString &caption)
+{
+    if (caption == ExitCaption)
+        return tr("Exit");
+    if (caption == CancelCaption)
+        return tr("Cancel");
+    return caption;
 }
 
 QString TestFileDialog::cancelCaption() const
@@ -476,8 +484,8 @@ void TestFileDialog::driveChosen(int index)
         }
         if (m_services.messages) {
             m_services.messages->show(this, MessageBoxService::Icon::Error,
-                                      MessageBoxService::Buttons::Ok, SorryTitle,
-                                      QStringLiteral("Device is not ready to use !"));
+                                      MessageBoxService::Buttons::Ok, tr("Oh, Sorry"),
+                                      tr("Device is not ready to use !"));
         }
         const int fallback = rootDriveIndex();
         if (fallback < 0 || fallback == index) {
@@ -523,7 +531,7 @@ bool TestFileDialog::enterFolder(const QString &folder)
         return false;
     m_folder = QDir::cleanPath(info.absoluteFilePath());
     lblFolder->setText(QDir::toNativeSeparators(m_folder));
-    lblFolder->setAccessibleName(QStringLiteral("Folder: ") + lblFolder->text());
+    lblFolder->setAccessibleName(tr("Folder: %1").arg(lblFolder->text()));
     selectDriveOf(m_folder);
     if (DriveBox->currentIndex() >= 0)
         m_folderOnVolume.insert(m_volumeList.at(DriveBox->currentIndex()).root, m_folder);
@@ -633,7 +641,10 @@ void TestFileDialog::showPreview(const TestPreview &preview)
     for (const auto &[caption, field] : captioned) {
         const QString name = caption->text().remove(QLatin1Char(':')).trimmed();
         const QString value = field->text().trimmed();
-        field->setAccessibleName(value.isEmpty() ? name : name + QLatin1String(": ") + value);
+        field->setAccessibleName(value.isEmpty() ? name
+                                                 //: A preview field as a screen reader reads it:
+                                                 //: the field's caption, then its value.
+                                                 : tr("%1: %2").arg(name, value));
     }
     // Long notes do not fit the field; the whole text is a pointer rest away.
     lblNotes->setToolTip(preview.notes);
@@ -712,14 +723,14 @@ void TestFileDialog::saveAsOk()
     const QString name = txtFileName->text();
     if (name.isEmpty()) {
         if (m_services.messages)
-            m_services.messages->show(this, Icon::Error, Buttons::Ok, SorryTitle,
+            m_services.messages->show(this, Icon::Error, Buttons::Ok, tr("Oh, Sorry"),
                                       SaveAsName::emptyNameMessage());
         focusFileName(false);
         return;
     }
     if (SaveAsName::containsForbiddenCharacter(name) || SaveAsName::makesHiddenFile(name)) {
         if (m_services.messages)
-            m_services.messages->show(this, Icon::Error, Buttons::Ok, SorryTitle,
+            m_services.messages->show(this, Icon::Error, Buttons::Ok, tr("Oh, Sorry"),
                                       SaveAsName::forbiddenCharactersMessage());
         focusFileName(true);
         return;
@@ -728,8 +739,7 @@ void TestFileDialog::saveAsOk()
     const QString path = folderPrefix() + completed;
     if (QFileInfo::exists(path)) {
         const MessageBoxService::Button answer = m_services.messages
-            ? m_services.messages->show(this, Icon::Warning, Buttons::YesNo,
-                                        QStringLiteral("Be Carefull!"),
+            ? m_services.messages->show(this, Icon::Warning, Buttons::YesNo, tr("Be Carefull!"),
                                         SaveAsName::replaceQuestion(completed))
             : MessageBoxService::Button::No;
         if (answer != MessageBoxService::Button::Yes) {

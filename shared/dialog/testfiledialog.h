@@ -123,6 +123,8 @@ private:
     void showPreview(const TestPreview &preview);
     void clearNameAndPreview();
     void setTitleColour(const QColor &colour);
+    // A cancel caption as the user reads it: "Exit" and "Cancel" in the user's language.
+    static QString shownCaption(const QString &caption);
     void okPressed();
     void okReleased();
 

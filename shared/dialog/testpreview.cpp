@@ -2,13 +2,14 @@
 
 #include "testfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 TestPreview TestPreview::notATest()
 {
     TestPreview preview;
     preview.kind = Kind::NotATest;
-    preview.title = QString::fromLatin1(NotATestTitle);
+    preview.title = QCoreApplication::translate("TestPreview", NotATestTitle);
     preview.questions = preview.points = preview.notes = QString::fromLatin1(NotATestMark);
     return preview;
 }
@@ -18,7 +19,8 @@ TestPreview TestPreview::unreadable(const QString &reason)
     TestPreview preview;
     preview.kind = Kind::Unreadable;
     // The title field holds one line.
-    preview.title = QStringLiteral("Cannot be read: ") + reason.simplified();
+    preview.title
+        = QCoreApplication::translate("TestPreview", "Cannot be read: %1").arg(reason.simplified());
     return preview;
 }
 

@@ -15,7 +15,8 @@ struct TestPreview
     QString points;
     QString notes;
 
-    static constexpr const char NotATestTitle[] = "This is not a Test File!";
+    static constexpr const char NotATestTitle[]
+        = QT_TRANSLATE_NOOP("TestPreview", "This is not a Test File!");
     static constexpr const char NotATestMark[] = "-";
 
     static TestPreview ofFile(const QString &path);

@@ -17,10 +17,10 @@ namespace {
 // or writes test files must use the same value.
 constexpr int ScrambleOffset = 7;
 
-QString tr(const char *text)
+struct Texts
 {
-    return QCoreApplication::translate("TestFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TestFile)
+};
 
 // A save puts a new regular file in the place of the old one, so whatever stands at path
 // that is not a regular file or a folder (a device, a named pipe, a socket), directly or at
@@ -42,23 +42,23 @@ QString refusalOfSpecialTarget(const QString &path)
         return QString();
     case std::filesystem::file_type::character:
     case std::filesystem::file_type::block:
-        kind = tr("a device");
+        kind = Texts::tr("a device");
         break;
     case std::filesystem::file_type::fifo:
-        kind = tr("a named pipe (FIFO)");
+        kind = Texts::tr("a named pipe (FIFO)");
         break;
     case std::filesystem::file_type::socket:
-        kind = tr("a socket");
+        kind = Texts::tr("a socket");
         break;
     default:
-        kind = tr("something other than a file");
+        kind = Texts::tr("something other than a file");
         break;
     }
     if (info.isSymLink())
-        return tr("%1 is a symbolic link to %2, which is %3, not a regular file; "
-                  "both were left as they are.")
+        return Texts::tr("%1 is a symbolic link to %2, which is %3, not a regular file; "
+                         "both were left as they are.")
             .arg(path, info.canonicalFilePath(), kind);
-    return tr("%1 is %2, not a regular file, and was left as it is.").arg(path, kind);
+    return Texts::tr("%1 is %2, not a regular file, and was left as it is.").arg(path, kind);
 }
 
 } // namespace
@@ -163,19 +163,19 @@ bool OpenTestFileForReading(QFile &file, QString *error, QIODevice::OpenMode ext
     const QFileInfo info(file.fileName());
     if (!info.exists()) {
         if (error)
-            *error = tr("The file does not exist.");
+            *error = Texts::tr("The file does not exist.");
         return false;
     }
     if (info.isDir()) {
         if (error)
-            *error = tr("It is a folder, not a file.");
+            *error = Texts::tr("It is a folder, not a file.");
         return false;
     }
     // Opening a named pipe or a device for reading can wait for ever (a pipe until somebody
     // writes to it); a test is always a plain file.
     if (!info.isFile()) {
         if (error)
-            *error = tr("It is not a plain file.");
+            *error = Texts::tr("It is not a plain file.");
         return false;
     }
     if (!file.open(QIODevice::ReadOnly | extraMode)) {
@@ -193,7 +193,7 @@ bool ReadInputFile(const QString &path, QByteArray *bytes, QString *error)
         return false;
     if (file.size() > InputFileLimit) {
         if (error)
-            *error = tr("It is larger than %1 MiB, more than any file this program reads.")
+            *error = Texts::tr("It is larger than %1 MiB, more than any file this program reads.")
                          .arg(InputFileLimit / (1024 * 1024));
         return false;
     }
@@ -246,12 +246,12 @@ bool ReadTestFile(const QString &path, TestFileContents *contents, QString *erro
     }
     if (!HasSignature(header)) {
         if (error)
-            *error = tr("This file is not a Test File");
+            *error = Texts::tr("This file is not a Test File");
         return false;
     }
     if (header.number < 0 || header.number > TestFormat::MaxQuestions) {
         if (error)
-            *error = tr("The file claims %1 questions; a test holds 0 to %2.")
+            *error = Texts::tr("The file claims %1 questions; a test holds 0 to %2.")
                          .arg(header.number)
                          .arg(TestFormat::MaxQuestions);
         return false;
@@ -285,17 +285,17 @@ int SumOfPositivePoints(const QVector<TestRecord> &questions, int count)
 QString CheckTestLimits(int count, int totalPoints)
 {
     if (count > TestFormat::MaxQuestions)
-        return tr("The test has %1 questions; a test file holds at most %2.")
+        return Texts::tr("The test has %1 questions; a test file holds at most %2.")
             .arg(count)
             .arg(TestFormat::MaxQuestions);
     if (count < 0)
-        return tr("The question count %1 is not valid.").arg(count);
+        return Texts::tr("The question count %1 is not valid.").arg(count);
     // A sum of positive points is never negative; a negative value is a caller's mistake
     // (or an int that wrapped) and would not survive the 16-bit field either.
     if (totalPoints < 0)
-        return tr("The total points %1 are not valid.").arg(totalPoints);
+        return Texts::tr("The total points %1 are not valid.").arg(totalPoints);
     if (totalPoints > TestFormat::MaxTotalPoints)
-        return tr("The test is worth %1 points; a test file holds at most %2.")
+        return Texts::tr("The test is worth %1 points; a test file holds at most %2.")
             .arg(totalPoints)
             .arg(TestFormat::MaxTotalPoints);
     return QString();
@@ -324,7 +324,8 @@ bool WriteTestFile(const QString &path, int count, const QString &notes, const Q
     const QString limits = CheckTestLimits(count, totalPoints);
     if (!limits.isEmpty() || count > questions.size()) {
         if (error)
-            *error = limits.isEmpty() ? tr("Fewer questions were given than counted.") : limits;
+            *error
+                = limits.isEmpty() ? Texts::tr("Fewer questions were given than counted.") : limits;
         return false;
     }
 

@@ -2,7 +2,18 @@
 
 #include "questionlayout.h"
 
+#include <QCoreApplication>
+
 namespace Print {
+
+namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PrintSheet)
+};
+
+} // namespace
 
 int PrintedQuestion::greatestPoints() const
 {
@@ -74,7 +85,7 @@ QString documentName(const Sheet &sheet)
 {
     QStringList parts{ sheet.title };
     if (sheet.kind == SheetKind::Key)
-        parts.append(QStringLiteral("Answer key"));
+        parts.append(Texts::tr("Answer key"));
     else if (sheet.kind == SheetKind::Results)
         parts.append(sheet.candidate.name);
     parts.removeAll(QString());
@@ -83,7 +94,7 @@ QString documentName(const Sheet &sheet)
 
 QString pointsText(int points)
 {
-    return points == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(points);
+    return points == 1 ? Texts::tr("1 point") : Texts::tr("%1 points").arg(points);
 }
 
 } // namespace Print

@@ -3,6 +3,7 @@
 #include "printfonts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -17,6 +18,11 @@
 namespace Print {
 
 namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PrintSheet)
+};
 
 constexpr qreal BodySize = 10.5;
 constexpr qreal FooterSize = 8.5;
@@ -105,30 +111,32 @@ public:
         case SheetKind::Questions:
             if (!m_sheet.notes.isEmpty())
                 paragraph(m_sheet.notes, m_body, 4);
-            paragraph(QStringLiteral("Name: ") + QString(42, QLatin1Char('_'))
-                          + QStringLiteral("    Date: ") + QString(18, QLatin1Char('_')),
+            //: The lines a candidate writes on: %1 and %2 are rows of underscores.
+            paragraph(Texts::tr("Name: %1    Date: %2")
+                          .arg(QString(42, QLatin1Char('_')), QString(18, QLatin1Char('_'))),
                       m_body, 3);
             break;
         case SheetKind::Key:
-            paragraph(QStringLiteral("Answer key"), charFormat(13, true), 1.5);
-            paragraph(QStringLiteral("Questions: %1    Greatest possible points: %2")
+            paragraph(Texts::tr("Answer key"), charFormat(13, true), 1.5);
+            paragraph(Texts::tr("Questions: %1    Greatest possible points: %2")
                           .arg(m_sheet.questions.size())
                           .arg(m_sheet.totalPoints),
                       m_body, 2.5);
-            paragraph(QString(Box) + QStringLiteral(" worth nothing or less    ") + CheckedBox
-                          + QStringLiteral(" worth more than 0"),
+            //: The key's legend: %1 an empty box, %2 a ticked box.
+            paragraph(Texts::tr("%1 worth nothing or less    %2 worth more than 0")
+                          .arg(QString(Box), QString(CheckedBox)),
                       m_body, 3);
             if (!m_sheet.notes.isEmpty())
                 paragraph(m_sheet.notes, m_body, 3);
             break;
         case SheetKind::Results: {
             const Candidate &candidate = m_sheet.candidate;
-            paragraph(QStringLiteral("Name: ") + candidate.name, m_bold, 1);
+            paragraph(Texts::tr("Name: %1").arg(candidate.name), m_bold, 1);
             const QLocale locale;
-            paragraph(QStringLiteral("Date: ")
-                          + locale.toString(candidate.date.date(), QLocale::LongFormat)
-                          + QStringLiteral(", ")
-                          + locale.toString(candidate.date.time(), QLocale::ShortFormat),
+            //: The day and the time the results were printed.
+            paragraph(Texts::tr("Date: %1, %2")
+                          .arg(locale.toString(candidate.date.date(), QLocale::LongFormat),
+                               locale.toString(candidate.date.time(), QLocale::ShortFormat)),
                       m_body, 3);
             if (!m_sheet.notes.isEmpty())
                 paragraph(m_sheet.notes, m_body, 3);
@@ -149,10 +157,11 @@ public:
                 cursor.movePosition(QTextCursor::End);
                 first = false;
             }
-            paragraph(QString(Chosen) + QStringLiteral(" chosen    ") + NotChosen
-                          + QStringLiteral(" not chosen    ") + ProperMark
-                          + QStringLiteral(" a correct answer, chosen or not    ") + WrongMark
-                          + QStringLiteral(" a chosen answer that is not correct"),
+            //: The results' legend: %1 a full circle, %2 an empty one, %3 a tick, %4 a cross.
+            paragraph(Texts::tr("%1 chosen    %2 not chosen    %3 a correct answer, chosen or "
+                                "not    %4 a chosen answer that is not correct")
+                          .arg(QString(Chosen), QString(NotChosen), QString(ProperMark),
+                               QString(WrongMark)),
                       m_body, 3);
             break;
         }
@@ -221,10 +230,9 @@ public:
         if (m_sheet.kind == SheetKind::Key) {
             const int last = rows - 1;
             table->mergeCells(last, 1, 1, 2);
-            rightAligned(
-                table->cellAt(last, 1).firstCursorPosition(),
-                QStringLiteral("Greatest possible points: %1").arg(question.greatestPoints()),
-                m_bold);
+            rightAligned(table->cellAt(last, 1).firstCursorPosition(),
+                         Texts::tr("Greatest possible points: %1").arg(question.greatestPoints()),
+                         m_bold);
         }
         cursor.endEditBlock();
         return document;
@@ -313,7 +321,7 @@ void SheetLayout::paintFooter(QPainter &painter, int page) const
     const QFontMetricsF metrics(font, &m_device);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QString number = QStringLiteral("Page %1 of %2").arg(page + 1).arg(m_pageCount);
+    const QString number = Texts::tr("Page %1 of %2").arg(page + 1).arg(m_pageCount);
     const QRectF line(0, m_device.height() - metrics.height(), m_device.width(), metrics.height());
     const qreal room = line.width() - metrics.horizontalAdvance(number) - metrics.height();
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
@@ -326,7 +334,7 @@ bool SheetLayout::paint(QString *error)
     QPainter painter;
     if (!painter.begin(&m_device)) {
         if (error)
-            *error = QStringLiteral("the pages cannot be painted");
+            *error = Texts::tr("the pages cannot be painted");
         return false;
     }
     QAbstractTextDocumentLayout::PaintContext context;
@@ -337,7 +345,7 @@ bool SheetLayout::paint(QString *error)
             paintFooter(painter, page);
             if (!m_device.newPage()) {
                 if (error)
-                    *error = QStringLiteral("no new page could be started");
+                    *error = Texts::tr("no new page could be started");
                 return false;
             }
             ++page;
@@ -351,7 +359,7 @@ bool SheetLayout::paint(QString *error)
     paintFooter(painter, page);
     if (!painter.end()) {
         if (error)
-            *error = QStringLiteral("the pages could not be finished");
+            *error = Texts::tr("the pages could not be finished");
         return false;
     }
     return true;

@@ -14,10 +14,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Texts
 {
-    return QCoreApplication::translate("SheetOutput", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SheetOutput)
+};
 
 void setUp(QPrinter &printer, const Print::Sheet &sheet)
 {
@@ -42,7 +42,8 @@ void DialogSheetOutput::print(QWidget *parent, const Print::Sheet &sheet)
     QString error;
     if (!Print::printSheet(sheet, printer, &error))
         m_messages->show(parent, MessageBoxService::Icon::Warning, MessageBoxService::Buttons::Ok,
-                         tr("Print"), tr("The pages could not be printed: %1.").arg(error));
+                         Texts::tr("Print"),
+                         Texts::tr("The pages could not be printed: %1.").arg(error));
 }
 
 void DialogSheetOutput::preview(QWidget *parent, const Print::Sheet &sheet)
@@ -62,8 +63,8 @@ void DialogSheetOutput::saveAsPdf(QWidget *parent, const Print::Sheet &sheet)
     const QString suggested
         = QDir(documents.isEmpty() ? QDir::homePath() : documents)
               .filePath(SafeFileName(Print::documentName(sheet)) + QStringLiteral(".pdf"));
-    QString path = QFileDialog::getSaveFileName(parent, tr("Save as PDF"), suggested,
-                                                tr("PDF files (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(parent, Texts::tr("Save as PDF"), suggested,
+                                                Texts::tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -72,8 +73,8 @@ void DialogSheetOutput::saveAsPdf(QWidget *parent, const Print::Sheet &sheet)
     if (!Print::writePdf(sheet, path, Print::defaultPaper(), &error))
         m_messages->show(
             parent, MessageBoxService::Icon::Warning, MessageBoxService::Buttons::Ok,
-            tr("Save as PDF"),
-            tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), error));
+            Texts::tr("Save as PDF"),
+            Texts::tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), error));
 }
 
 QString SafeFileName(const QString &name)

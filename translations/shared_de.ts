@@ -1,0 +1,505 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>Name: %1    Date: %2</source>
+        <extracomment>The lines a candidate writes on: %1 and %2 are rows of underscores.</extracomment>
+        <translation>Name: %1    Datum: %2</translation>
+    </message>
+    <message>
+        <source>Questions: %1    Greatest possible points: %2</source>
+        <translation>Fragen: %1    Höchstmögliche Punktzahl: %2</translation>
+    </message>
+    <message>
+        <source>%1 worth nothing or less    %2 worth more than 0</source>
+        <extracomment>The key&apos;s legend: %1 an empty box, %2 a ticked box.</extracomment>
+        <translation>%1 null oder weniger Punkte    %2 mehr als null Punkte</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1, %2</source>
+        <extracomment>The day and the time the results were printed.</extracomment>
+        <translation>Datum: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 chosen    %2 not chosen    %3 a correct answer, chosen or not    %4 a chosen answer that is not correct</source>
+        <extracomment>The results&apos; legend: %1 a full circle, %2 an empty one, %3 a tick, %4 a cross.</extracomment>
+        <translation>%1 gewählt    %2 nicht gewählt    %3 richtige Antwort, ob gewählt oder nicht    %4 gewählte Antwort, die nicht richtig ist</translation>
+    </message>
+    <message>
+        <source>Greatest possible points: %1</source>
+        <translation>Höchstmögliche Punktzahl: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>the pages cannot be painted</source>
+        <translation>die Seiten lassen sich nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>no new page could be started</source>
+        <translation>es ließ sich keine neue Seite beginnen</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>die Seiten ließen sich nicht abschließen</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsName</name>
+    <message>
+        <source>You must type a filename!</source>
+        <translation>Bitte geben Sie einen Dateinamen ein!</translation>
+    </message>
+    <message>
+        <source>A filename cannot contain any of the following characters:</source>
+        <translation>Ein Dateiname darf keines der folgenden Zeichen enthalten:</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace this file?</source>
+        <translation>Möchten Sie diese Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>SheetOutput</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed: %1.</source>
+        <translation>Die Seiten konnten nicht gedruckt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TestFile</name>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is %3, not a regular file; both were left as they are.</source>
+        <translation>%1 ist ein symbolischer Link auf %2, und das ist %3, keine gewöhnliche Datei; beide bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file, and was left as it is.</source>
+        <translation>%1 ist %2, keine gewöhnliche Datei, und bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, more than any file this program reads.</source>
+        <translation>Sie ist größer als %1 MiB; so große Dateien liest dieses Programm nicht.</translation>
+    </message>
+    <message>
+        <source>This file is not a Test File</source>
+        <translation>Diese Datei ist keine Testdatei</translation>
+    </message>
+    <message>
+        <source>The file claims %1 questions; a test holds 0 to %2.</source>
+        <translation>Die Datei gibt %1 Fragen an; ein Test hat 0 bis %2.</translation>
+    </message>
+    <message>
+        <source>The test has %1 questions; a test file holds at most %2.</source>
+        <translation>Der Test hat %1 Fragen; eine Testdatei fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The question count %1 is not valid.</source>
+        <translation>Die Zahl der Fragen (%1) ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The total points %1 are not valid.</source>
+        <translation>Die Gesamtpunktzahl %1 ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The test is worth %1 points; a test file holds at most %2.</source>
+        <translation>Der Test ist %1 Punkte wert; eine Testdatei fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>Fewer questions were given than counted.</source>
+        <translation>Es wurden weniger Fragen übergeben als angegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>TestFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Test files</source>
+        <translation>Testdateien</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Test Title :</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Total Questions :</source>
+        <translation>Fragen:</translation>
+    </message>
+    <message>
+        <source>Total Points :</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Additional Notes :</source>
+        <translation>Anmerkungen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Oh, Sorry</source>
+        <translation>Das geht leider nicht</translation>
+    </message>
+    <message>
+        <source>Device is not ready to use !</source>
+        <translation>Das Laufwerk ist nicht bereit!</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A preview field as a screen reader reads it: the field&apos;s caption, then its value.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Be Carefull!</source>
+        <translation>Vorsicht!</translation>
+    </message>
+</context>
+<context>
+    <name>TestPreview</name>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>This is not a Test File!</source>
+        <translation>Dies ist keine Testdatei!</translation>
+    </message>
+</context>
+<context>
+    <name>open.html</name>
+    <message>
+        <source>Opening a test</source>
+        <translation>Einen Test öffnen</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Open&lt;/b&gt; dialog lists the test files (&lt;code&gt;.tst&lt;/code&gt;) of one folder. Choose the test you want to work on and press &lt;b&gt;OK&lt;/b&gt;; Quizzano Compose then asks for the test&apos;s password before it loads it.</source>
+        <translation>Der Dialog &lt;b&gt;Öffnen&lt;/b&gt; listet die Testdateien (&lt;code&gt;.tst&lt;/code&gt;) eines Ordners auf. Wählen Sie den Test, an dem Sie arbeiten möchten, und drücken Sie &lt;b&gt;OK&lt;/b&gt;; Quizzano Compose fragt dann nach dem Passwort des Tests, bevor es ihn lädt.</translation>
+    </message>
+    <message>
+        <source>Finding the folder</source>
+        <translation>Den Ordner finden</translation>
+    </message>
+    <message>
+        <source>The list on the right shows the folder you are in, the folders above it and the folders inside it. &lt;b&gt;Double-click&lt;/b&gt; a folder, or move to it with the arrow keys and press &lt;b&gt;Enter&lt;/b&gt;, to open it.</source>
+        <translation>Die Liste rechts zeigt den Ordner, in dem Sie sich befinden, die Ordner darüber und die Ordner darin. Um einen Ordner zu öffnen, &lt;b&gt;doppelklicken&lt;/b&gt; Sie darauf oder gehen mit den Pfeiltasten zu ihm und drücken &lt;b&gt;Enter&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The box below it chooses the drive. On Linux these are the mounted volumes, with the root &lt;code&gt;/&lt;/code&gt; first. A drive with no medium in it, or one that cannot be read, says &lt;i&gt;Device is not ready to use !&lt;/i&gt; and the dialog goes back to the first drive.</source>
+        <translation>Das Feld darunter wählt das Laufwerk. Unter Linux sind das die eingehängten Datenträger, zuerst das Wurzelverzeichnis &lt;code&gt;/&lt;/code&gt;. Bei einem Laufwerk ohne Medium oder einem, das sich nicht lesen lässt, meldet der Dialog &lt;i&gt;Das Laufwerk ist nicht bereit!&lt;/i&gt; und kehrt zum ersten Laufwerk zurück.</translation>
+    </message>
+    <message>
+        <source>Looking before you open</source>
+        <translation>Vor dem Öffnen hineinschauen</translation>
+    </message>
+    <message>
+        <source>When the dialog opens, the first test of the folder is already selected, so that the arrow keys move through the list and &lt;b&gt;Enter&lt;/b&gt; opens at once. Click a file in the list on the left, or move through the list with the arrow keys, to see its &lt;b&gt;title&lt;/b&gt;, its number of &lt;b&gt;questions&lt;/b&gt;, the greatest possible &lt;b&gt;points&lt;/b&gt; and the author&apos;s &lt;b&gt;notes&lt;/b&gt; underneath. Rest the pointer on the notes to read them whole.</source>
+        <translation>Beim Öffnen des Dialogs ist der erste Test des Ordners schon ausgewählt: Die Pfeiltasten führen durch die Liste, und &lt;b&gt;Enter&lt;/b&gt; öffnet sofort. Klicken Sie links auf eine Datei oder gehen Sie mit den Pfeiltasten durch die Liste, um darunter ihren &lt;b&gt;Titel&lt;/b&gt;, die Zahl der &lt;b&gt;Fragen&lt;/b&gt;, die höchstmögliche &lt;b&gt;Punktzahl&lt;/b&gt; und die &lt;b&gt;Anmerkungen&lt;/b&gt; des Autors zu sehen. Lassen Sie den Mauszeiger auf den Anmerkungen ruhen, um sie ganz zu lesen.</translation>
+    </message>
+    <message>
+        <source>A file that reads &lt;i&gt;This is not a Test File!&lt;/i&gt; was not written by Quizzano: it cannot be opened, and &lt;b&gt;OK&lt;/b&gt; does nothing while it is selected (the title flashes red while you hold the button down).</source>
+        <translation>Eine Datei, bei der &lt;i&gt;Dies ist keine Testdatei!&lt;/i&gt; steht, wurde nicht mit Quizzano geschrieben: Sie lässt sich nicht öffnen, und &lt;b&gt;OK&lt;/b&gt; bewirkt nichts, solange sie ausgewählt ist (der Titel leuchtet rot auf, solange Sie die Maustaste gedrückt halten).</translation>
+    </message>
+    <message>
+        <source>A file that cannot be read (it has gone, or you may not read it) says why in place of its title.</source>
+        <translation>Bei einer Datei, die sich nicht lesen lässt (sie ist verschwunden, oder Sie dürfen sie nicht lesen), steht an Stelle des Titels der Grund.</translation>
+    </message>
+    <message>
+        <source>The title strip shows the whole path of the folder you are in; a long folder name is cut in its middle, and resting the pointer on it shows it whole. This page can stay open beside the dialog: scroll it, and close it with Esc or its close button.</source>
+        <translation>Die Titelleiste zeigt den ganzen Pfad des Ordners, in dem Sie sich befinden; ein langer Ordnername wird in der Mitte gekürzt und erscheint vollständig, wenn der Mauszeiger darauf ruht. Diese Seite kann neben dem Dialog geöffnet bleiben: Blättern Sie darin und schließen Sie sie mit Esc oder ihrer Schließen-Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Keys and buttons</source>
+        <translation>Tasten und Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Key or button</source>
+        <translation>Taste oder Schaltfläche</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;OK&lt;/b&gt;, a double-click on a file, or Enter in the file list</source>
+        <translation>&lt;b&gt;OK&lt;/b&gt;, ein Doppelklick auf eine Datei oder Enter in der Dateiliste</translation>
+    </message>
+    <message>
+        <source>Open the selected test</source>
+        <translation>Den ausgewählten Test öffnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cancel&lt;/b&gt; or Esc</source>
+        <translation>&lt;b&gt;Abbruch&lt;/b&gt; oder Esc</translation>
+    </message>
+    <message>
+        <source>Close the dialog and keep the test you had</source>
+        <translation>Den Dialog schließen und beim bisherigen Test bleiben</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt; or F1</source>
+        <translation>&lt;b&gt;Hilfe&lt;/b&gt; oder F1</translation>
+    </message>
+    <message>
+        <source>This page</source>
+        <translation>Diese Seite</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the file list, the folder list, the drive box and the &lt;b&gt;OK&lt;/b&gt;, &lt;b&gt;Cancel&lt;/b&gt; and &lt;b&gt;Help&lt;/b&gt; buttons (a dotted frame marks the button)</source>
+        <translation>Zwischen Dateiliste, Ordnerliste, Laufwerksfeld und den Schaltflächen &lt;b&gt;OK&lt;/b&gt;, &lt;b&gt;Abbruch&lt;/b&gt; und &lt;b&gt;Hilfe&lt;/b&gt; wechseln (ein gepunkteter Rahmen markiert die Schaltfläche)</translation>
+    </message>
+    <message>
+        <source>Space or Enter on a button</source>
+        <translation>Leertaste oder Enter auf einer Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Sie drücken</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Pfeil nach oben, Pfeil nach unten</translation>
+    </message>
+    <message>
+        <source>Move through a list (the file list previews each test)</source>
+        <translation>Durch eine Liste gehen (die Dateiliste zeigt jeden Test in der Vorschau)</translation>
+    </message>
+    <message>
+        <source>Esc in this page</source>
+        <translation>Esc auf dieser Seite</translation>
+    </message>
+    <message>
+        <source>Close the help</source>
+        <translation>Die Hilfe schließen</translation>
+    </message>
+    <message>
+        <source>Drag the dialog by its title strip to move it out of the way.</source>
+        <translation>Ziehen Sie den Dialog an seiner Titelleiste beiseite, wenn er im Weg ist.</translation>
+    </message>
+</context>
+<context>
+    <name>saveas.html</name>
+    <message>
+        <source>Saving a test under a new name</source>
+        <translation>Einen Test unter neuem Namen speichern</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Save As&lt;/b&gt; dialog asks where your test is to be kept and under which name. Pick the folder, type a name and press &lt;b&gt;OK&lt;/b&gt;. The test is written only after that, when you have filled in the final report (title, password twice and notes) and confirmed it; until then nothing on the disk changes.</source>
+        <translation>Der Dialog &lt;b&gt;Speichern unter&lt;/b&gt; fragt, wo und unter welchem Namen Ihr Test abgelegt werden soll. Wählen Sie den Ordner, geben Sie einen Namen ein und drücken Sie &lt;b&gt;OK&lt;/b&gt;. Geschrieben wird der Test erst danach, wenn Sie den Abschlussbericht (Titel, zweimal das Passwort und Anmerkungen) ausgefüllt und bestätigt haben; bis dahin ändert sich auf dem Datenträger nichts.</translation>
+    </message>
+    <message>
+        <source>Choosing the folder</source>
+        <translation>Den Ordner wählen</translation>
+    </message>
+    <message>
+        <source>The list on the right shows the folder you are in, the folders above it and the folders inside it. &lt;b&gt;Double-click&lt;/b&gt; a folder, or move to it with the arrow keys and press &lt;b&gt;Enter&lt;/b&gt;, to open it. The drive box below it changes the drive.</source>
+        <translation>Die Liste rechts zeigt den Ordner, in dem Sie sich befinden, die Ordner darüber und die Ordner darin. Um einen Ordner zu öffnen, &lt;b&gt;doppelklicken&lt;/b&gt; Sie darauf oder gehen mit den Pfeiltasten zu ihm und drücken &lt;b&gt;Enter&lt;/b&gt;. Das Laufwerksfeld darunter wechselt das Laufwerk.</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the tests already in that folder. Clicking one puts its name into the name box and shows its title, questions, points and notes.</source>
+        <translation>Die Liste links zeigt die Tests, die schon in diesem Ordner liegen. Ein Klick auf einen davon übernimmt seinen Namen in das Namensfeld und zeigt Titel, Fragen, Punkte und Anmerkungen.</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Der Name</translation>
+    </message>
+    <message>
+        <source>Type the name in the box under the file list; &lt;b&gt;Enter&lt;/b&gt; there is the same as &lt;b&gt;OK&lt;/b&gt;.</source>
+        <translation>Geben Sie den Namen in das Feld unter der Dateiliste ein; &lt;b&gt;Enter&lt;/b&gt; wirkt dort wie &lt;b&gt;OK&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The name gets &lt;code&gt;.tst&lt;/code&gt; added unless it already ends in it (in capitals or not): &lt;i&gt;exam1&lt;/i&gt; is saved as &lt;i&gt;exam1.tst&lt;/i&gt;, &lt;i&gt;exam1.TST&lt;/i&gt; stays as it is.</source>
+        <translation>An den Namen wird &lt;code&gt;.tst&lt;/code&gt; angehängt, wenn er nicht schon darauf endet (ob groß oder klein geschrieben): &lt;i&gt;exam1&lt;/i&gt; wird als &lt;i&gt;exam1.tst&lt;/i&gt; gespeichert, &lt;i&gt;exam1.TST&lt;/i&gt; bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold any of the characters &lt;code&gt;\ / : * ? &quot; &amp;lt; &amp;gt; |&lt;/code&gt;. A name that does is refused with a message, and the name stays selected so that you can type a new one over it. So is a name that starts with a dot (&lt;i&gt;.exam1&lt;/i&gt;): it would make a hidden file, which the Open dialog never lists.</source>
+        <translation>Ein Name darf keines der Zeichen &lt;code&gt;\ / : * ? &quot; &amp;lt; &amp;gt; |&lt;/code&gt; enthalten. Ein solcher Name wird mit einer Meldung abgelehnt und bleibt markiert, sodass Sie gleich einen neuen darüber tippen können. Ebenso ein Name, der mit einem Punkt beginnt (&lt;i&gt;.exam1&lt;/i&gt;): Er ergäbe eine versteckte Datei, die der Dialog &lt;b&gt;Öffnen&lt;/b&gt; nie anzeigt.</translation>
+    </message>
+    <message>
+        <source>If a file of that name is already in the folder, the dialog asks whether to replace it. Answer &lt;b&gt;No&lt;/b&gt; to choose another name. Answering &lt;b&gt;Yes&lt;/b&gt; replaces the old file when the final report is confirmed; if the new file cannot be written, the old one is left as it was.</source>
+        <translation>Liegt im Ordner schon eine Datei dieses Namens, fragt der Dialog, ob sie ersetzt werden soll. Antworten Sie &lt;b&gt;Nein&lt;/b&gt;, um einen anderen Namen zu wählen. Mit &lt;b&gt;Ja&lt;/b&gt; wird die alte Datei ersetzt, sobald der Abschlussbericht bestätigt ist; lässt sich die neue Datei nicht schreiben, bleibt die alte, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The title strip shows the whole path of the folder you are in; a long folder name is cut in its middle, and resting the pointer on it shows it whole. This page can stay open beside the dialog: scroll it, and close it with Esc or its close button.</source>
+        <translation>Die Titelleiste zeigt den ganzen Pfad des Ordners, in dem Sie sich befinden; ein langer Ordnername wird in der Mitte gekürzt und erscheint vollständig, wenn der Mauszeiger darauf ruht. Diese Seite kann neben dem Dialog geöffnet bleiben: Blättern Sie darin und schließen Sie sie mit Esc oder ihrer Schließen-Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Keys and buttons</source>
+        <translation>Tasten und Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Key or button</source>
+        <translation>Taste oder Schaltfläche</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;OK&lt;/b&gt;, or Enter in the name box</source>
+        <translation>&lt;b&gt;OK&lt;/b&gt; oder Enter im Namensfeld</translation>
+    </message>
+    <message>
+        <source>Go on to the final report with this name</source>
+        <translation>Mit diesem Namen weiter zum Abschlussbericht</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cancel&lt;/b&gt; or Esc</source>
+        <translation>&lt;b&gt;Abbruch&lt;/b&gt; oder Esc</translation>
+    </message>
+    <message>
+        <source>Close the dialog; nothing is saved</source>
+        <translation>Den Dialog schließen; nichts wird gespeichert</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt; or F1</source>
+        <translation>&lt;b&gt;Hilfe&lt;/b&gt; oder F1</translation>
+    </message>
+    <message>
+        <source>This page</source>
+        <translation>Diese Seite</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the file list, the folder list, the name box, the drive box and the &lt;b&gt;OK&lt;/b&gt;, &lt;b&gt;Cancel&lt;/b&gt; and &lt;b&gt;Help&lt;/b&gt; buttons (a dotted frame marks the button)</source>
+        <translation>Zwischen Dateiliste, Ordnerliste, Namensfeld, Laufwerksfeld und den Schaltflächen &lt;b&gt;OK&lt;/b&gt;, &lt;b&gt;Abbruch&lt;/b&gt; und &lt;b&gt;Hilfe&lt;/b&gt; wechseln (ein gepunkteter Rahmen markiert die Schaltfläche)</translation>
+    </message>
+    <message>
+        <source>Space or Enter on a button</source>
+        <translation>Leertaste oder Enter auf einer Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>Sie drücken</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Pfeil nach oben, Pfeil nach unten</translation>
+    </message>
+    <message>
+        <source>Move through a list (the file list previews each test)</source>
+        <translation>Durch eine Liste gehen (die Dateiliste zeigt jeden Test in der Vorschau)</translation>
+    </message>
+    <message>
+        <source>Esc in this page</source>
+        <translation>Esc auf dieser Seite</translation>
+    </message>
+    <message>
+        <source>Close the help</source>
+        <translation>Die Hilfe schließen</translation>
+    </message>
+    <message>
+        <source>Drag the dialog by its title strip to move it out of the way.</source>
+        <translation>Ziehen Sie den Dialog an seiner Titelleiste beiseite, wenn er im Weg ist.</translation>
+    </message>
+</context>
+</TS>

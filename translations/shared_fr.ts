@@ -1,0 +1,505 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>PrintSheet</name>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>Name: %1    Date: %2</source>
+        <extracomment>The lines a candidate writes on: %1 and %2 are rows of underscores.</extracomment>
+        <translation>Nom&#xa0;: %1    Date&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Questions: %1    Greatest possible points: %2</source>
+        <translation>Questions&#xa0;: %1    Total maximal&#xa0;: %2 points</translation>
+    </message>
+    <message>
+        <source>%1 worth nothing or less    %2 worth more than 0</source>
+        <extracomment>The key&apos;s legend: %1 an empty box, %2 a ticked box.</extracomment>
+        <translation>%1 zéro point ou moins    %2 plus de zéro point</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1, %2</source>
+        <extracomment>The day and the time the results were printed.</extracomment>
+        <translation>Date&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 chosen    %2 not chosen    %3 a correct answer, chosen or not    %4 a chosen answer that is not correct</source>
+        <extracomment>The results&apos; legend: %1 a full circle, %2 an empty one, %3 a tick, %4 a cross.</extracomment>
+        <translation>%1 choisie    %2 non choisie    %3 réponse juste, choisie ou non    %4 réponse choisie qui n&apos;est pas juste</translation>
+    </message>
+    <message>
+        <source>Greatest possible points: %1</source>
+        <translation>Total maximal&#xa0;: %1 points</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the pages cannot be painted</source>
+        <translation>les pages ne peuvent pas être dessinées</translation>
+    </message>
+    <message>
+        <source>no new page could be started</source>
+        <translation>aucune nouvelle page n&apos;a pu être commencée</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>les pages n&apos;ont pas pu être terminées</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsName</name>
+    <message>
+        <source>You must type a filename!</source>
+        <translation>Veuillez saisir un nom de fichier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A filename cannot contain any of the following characters:</source>
+        <translation>Un nom de fichier ne peut contenir aucun des caractères suivants&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace this file?</source>
+        <translation>Voulez-vous remplacer ce fichier&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>SheetOutput</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed: %1.</source>
+        <translation>Les pages n&apos;ont pas pu être imprimées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TestFile</name>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which is %3, not a regular file; both were left as they are.</source>
+        <translation>%1 est un lien symbolique vers %2, qui est %3 et non un fichier ordinaire&#xa0;; les deux ont été laissés tels quels.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file, and was left as it is.</source>
+        <translation>%1 est %2 et non un fichier ordinaire&#xa0;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, more than any file this program reads.</source>
+        <translation>Il dépasse %1 Mio, plus que ce que ce programme accepte de lire.</translation>
+    </message>
+    <message>
+        <source>This file is not a Test File</source>
+        <translation>Ce fichier n&apos;est pas un fichier de test</translation>
+    </message>
+    <message>
+        <source>The file claims %1 questions; a test holds 0 to %2.</source>
+        <translation>Le fichier annonce %1 questions&#xa0;; un test en compte de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>The test has %1 questions; a test file holds at most %2.</source>
+        <translation>Le test compte %1 questions&#xa0;; un fichier de test en contient au plus %2.</translation>
+    </message>
+    <message>
+        <source>The question count %1 is not valid.</source>
+        <translation>Le nombre de questions %1 n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The total points %1 are not valid.</source>
+        <translation>Le total de points %1 n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The test is worth %1 points; a test file holds at most %2.</source>
+        <translation>Le test vaut %1 points&#xa0;; un fichier de test en contient au plus %2.</translation>
+    </message>
+    <message>
+        <source>Fewer questions were given than counted.</source>
+        <translation>Il y a moins de questions que le nombre annoncé.</translation>
+    </message>
+</context>
+<context>
+    <name>TestFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Test files</source>
+        <translation>Fichiers de test</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Test Title :</source>
+        <translation>Titre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total Questions :</source>
+        <translation>Questions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total Points :</source>
+        <translation>Points&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Additional Notes :</source>
+        <translation>Remarques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Oh, Sorry</source>
+        <translation>Désolé</translation>
+    </message>
+    <message>
+        <source>Device is not ready to use !</source>
+        <translation>Le lecteur n&apos;est pas prêt&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Dossier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A preview field as a screen reader reads it: the field&apos;s caption, then its value.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Be Carefull!</source>
+        <translation>Attention&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>TestPreview</name>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This is not a Test File!</source>
+        <translation>Ce n&apos;est pas un fichier de test&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>open.html</name>
+    <message>
+        <source>Opening a test</source>
+        <translation>Ouvrir un test</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Open&lt;/b&gt; dialog lists the test files (&lt;code&gt;.tst&lt;/code&gt;) of one folder. Choose the test you want to work on and press &lt;b&gt;OK&lt;/b&gt;; Quizzano Compose then asks for the test&apos;s password before it loads it.</source>
+        <translation>La boîte de dialogue &lt;b&gt;Ouvrir&lt;/b&gt; affiche les fichiers de test (&lt;code&gt;.tst&lt;/code&gt;) d&apos;un dossier. Choisissez le test sur lequel vous voulez travailler et appuyez sur &lt;b&gt;OK&lt;/b&gt;&#xa0;; Quizzano Compose vous demande alors le mot de passe du test avant de le charger.</translation>
+    </message>
+    <message>
+        <source>Finding the folder</source>
+        <translation>Trouver le dossier</translation>
+    </message>
+    <message>
+        <source>The list on the right shows the folder you are in, the folders above it and the folders inside it. &lt;b&gt;Double-click&lt;/b&gt; a folder, or move to it with the arrow keys and press &lt;b&gt;Enter&lt;/b&gt;, to open it.</source>
+        <translation>La liste de droite montre le dossier où vous êtes, les dossiers au-dessus et ceux qu&apos;il contient. Pour ouvrir un dossier, &lt;b&gt;double-cliquez&lt;/b&gt; dessus, ou allez-y avec les touches fléchées et appuyez sur &lt;b&gt;Entrée&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The box below it chooses the drive. On Linux these are the mounted volumes, with the root &lt;code&gt;/&lt;/code&gt; first. A drive with no medium in it, or one that cannot be read, says &lt;i&gt;Device is not ready to use !&lt;/i&gt; and the dialog goes back to the first drive.</source>
+        <translation>La liste en dessous choisit le lecteur. Sous Linux, ce sont les volumes montés, la racine &lt;code&gt;/&lt;/code&gt; en premier. Pour un lecteur sans support, ou illisible, la boîte de dialogue affiche &lt;i&gt;Le lecteur n&apos;est pas prêt&#xa0;!&lt;/i&gt; et revient au premier lecteur.</translation>
+    </message>
+    <message>
+        <source>Looking before you open</source>
+        <translation>Jeter un œil avant d&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>When the dialog opens, the first test of the folder is already selected, so that the arrow keys move through the list and &lt;b&gt;Enter&lt;/b&gt; opens at once. Click a file in the list on the left, or move through the list with the arrow keys, to see its &lt;b&gt;title&lt;/b&gt;, its number of &lt;b&gt;questions&lt;/b&gt;, the greatest possible &lt;b&gt;points&lt;/b&gt; and the author&apos;s &lt;b&gt;notes&lt;/b&gt; underneath. Rest the pointer on the notes to read them whole.</source>
+        <translation>À l&apos;ouverture de la boîte de dialogue, le premier test du dossier est déjà sélectionné&#xa0;: les touches fléchées parcourent la liste et &lt;b&gt;Entrée&lt;/b&gt; ouvre aussitôt. Cliquez sur un fichier dans la liste de gauche, ou parcourez la liste avec les touches fléchées, pour voir en dessous son &lt;b&gt;titre&lt;/b&gt;, son nombre de &lt;b&gt;questions&lt;/b&gt;, le total maximal de &lt;b&gt;points&lt;/b&gt; et les &lt;b&gt;remarques&lt;/b&gt; de l&apos;auteur. Laissez le pointeur sur les remarques pour les lire en entier.</translation>
+    </message>
+    <message>
+        <source>A file that reads &lt;i&gt;This is not a Test File!&lt;/i&gt; was not written by Quizzano: it cannot be opened, and &lt;b&gt;OK&lt;/b&gt; does nothing while it is selected (the title flashes red while you hold the button down).</source>
+        <translation>Un fichier marqué &lt;i&gt;Ce n&apos;est pas un fichier de test&#xa0;!&lt;/i&gt; n&apos;a pas été écrit par Quizzano&#xa0;: il ne peut pas être ouvert, et &lt;b&gt;OK&lt;/b&gt; ne fait rien tant qu&apos;il est sélectionné (le titre passe au rouge tant que vous maintenez le bouton enfoncé).</translation>
+    </message>
+    <message>
+        <source>A file that cannot be read (it has gone, or you may not read it) says why in place of its title.</source>
+        <translation>Pour un fichier illisible (il a disparu, ou vous n&apos;avez pas le droit de le lire), la raison s&apos;affiche à la place de son titre.</translation>
+    </message>
+    <message>
+        <source>The title strip shows the whole path of the folder you are in; a long folder name is cut in its middle, and resting the pointer on it shows it whole. This page can stay open beside the dialog: scroll it, and close it with Esc or its close button.</source>
+        <translation>La barre de titre affiche le chemin complet du dossier où vous êtes&#xa0;; un nom de dossier trop long est coupé en son milieu et apparaît en entier quand le pointeur s&apos;y arrête. Cette page peut rester ouverte à côté de la boîte de dialogue&#xa0;: faites-la défiler, et fermez-la avec Échap ou son bouton de fermeture.</translation>
+    </message>
+    <message>
+        <source>Keys and buttons</source>
+        <translation>Touches et boutons</translation>
+    </message>
+    <message>
+        <source>Key or button</source>
+        <translation>Touche ou bouton</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;OK&lt;/b&gt;, a double-click on a file, or Enter in the file list</source>
+        <translation>&lt;b&gt;OK&lt;/b&gt;, un double-clic sur un fichier, ou Entrée dans la liste des fichiers</translation>
+    </message>
+    <message>
+        <source>Open the selected test</source>
+        <translation>Ouvrir le test sélectionné</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cancel&lt;/b&gt; or Esc</source>
+        <translation>&lt;b&gt;Annuler&lt;/b&gt; ou Échap</translation>
+    </message>
+    <message>
+        <source>Close the dialog and keep the test you had</source>
+        <translation>Fermer la boîte de dialogue et garder le test en cours</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt; or F1</source>
+        <translation>&lt;b&gt;Aide&lt;/b&gt; ou F1</translation>
+    </message>
+    <message>
+        <source>This page</source>
+        <translation>Cette page</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the file list, the folder list, the drive box and the &lt;b&gt;OK&lt;/b&gt;, &lt;b&gt;Cancel&lt;/b&gt; and &lt;b&gt;Help&lt;/b&gt; buttons (a dotted frame marks the button)</source>
+        <translation>Passer de la liste des fichiers à celle des dossiers, à la liste des lecteurs et aux boutons &lt;b&gt;OK&lt;/b&gt;, &lt;b&gt;Annuler&lt;/b&gt; et &lt;b&gt;Aide&lt;/b&gt; (un cadre pointillé marque le bouton)</translation>
+    </message>
+    <message>
+        <source>Space or Enter on a button</source>
+        <translation>Espace ou Entrée sur un bouton</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>L&apos;actionner</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Flèche haut, flèche bas</translation>
+    </message>
+    <message>
+        <source>Move through a list (the file list previews each test)</source>
+        <translation>Parcourir une liste (la liste des fichiers donne l&apos;aperçu de chaque test)</translation>
+    </message>
+    <message>
+        <source>Esc in this page</source>
+        <translation>Échap dans cette page</translation>
+    </message>
+    <message>
+        <source>Close the help</source>
+        <translation>Fermer l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Drag the dialog by its title strip to move it out of the way.</source>
+        <translation>Faites glisser la boîte de dialogue par sa barre de titre pour l&apos;écarter.</translation>
+    </message>
+</context>
+<context>
+    <name>saveas.html</name>
+    <message>
+        <source>Saving a test under a new name</source>
+        <translation>Enregistrer un test sous un nouveau nom</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;Save As&lt;/b&gt; dialog asks where your test is to be kept and under which name. Pick the folder, type a name and press &lt;b&gt;OK&lt;/b&gt;. The test is written only after that, when you have filled in the final report (title, password twice and notes) and confirmed it; until then nothing on the disk changes.</source>
+        <translation>La boîte de dialogue &lt;b&gt;Enregistrer sous&lt;/b&gt; vous demande où ranger votre test et sous quel nom. Choisissez le dossier, tapez un nom et appuyez sur &lt;b&gt;OK&lt;/b&gt;. Le test n&apos;est écrit qu&apos;ensuite, une fois le rapport final (titre, mot de passe deux fois et remarques) rempli et confirmé&#xa0;; jusque-là, rien ne change sur le disque.</translation>
+    </message>
+    <message>
+        <source>Choosing the folder</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>The list on the right shows the folder you are in, the folders above it and the folders inside it. &lt;b&gt;Double-click&lt;/b&gt; a folder, or move to it with the arrow keys and press &lt;b&gt;Enter&lt;/b&gt;, to open it. The drive box below it changes the drive.</source>
+        <translation>La liste de droite montre le dossier où vous êtes, les dossiers au-dessus et ceux qu&apos;il contient. Pour ouvrir un dossier, &lt;b&gt;double-cliquez&lt;/b&gt; dessus, ou allez-y avec les touches fléchées et appuyez sur &lt;b&gt;Entrée&lt;/b&gt;. La liste des lecteurs, en dessous, change de lecteur.</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the tests already in that folder. Clicking one puts its name into the name box and shows its title, questions, points and notes.</source>
+        <translation>La liste de gauche montre les tests déjà présents dans ce dossier. Un clic sur l&apos;un d&apos;eux place son nom dans la zone du nom et affiche son titre, ses questions, ses points et ses remarques.</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Le nom</translation>
+    </message>
+    <message>
+        <source>Type the name in the box under the file list; &lt;b&gt;Enter&lt;/b&gt; there is the same as &lt;b&gt;OK&lt;/b&gt;.</source>
+        <translation>Tapez le nom dans la zone sous la liste des fichiers&#xa0;; &lt;b&gt;Entrée&lt;/b&gt; y a le même effet que &lt;b&gt;OK&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The name gets &lt;code&gt;.tst&lt;/code&gt; added unless it already ends in it (in capitals or not): &lt;i&gt;exam1&lt;/i&gt; is saved as &lt;i&gt;exam1.tst&lt;/i&gt;, &lt;i&gt;exam1.TST&lt;/i&gt; stays as it is.</source>
+        <translation>Le nom reçoit &lt;code&gt;.tst&lt;/code&gt; s&apos;il ne se termine pas déjà ainsi (en majuscules ou non)&#xa0;: &lt;i&gt;exam1&lt;/i&gt; est enregistré sous &lt;i&gt;exam1.tst&lt;/i&gt;, &lt;i&gt;exam1.TST&lt;/i&gt; reste tel quel.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold any of the characters &lt;code&gt;\ / : * ? &quot; &amp;lt; &amp;gt; |&lt;/code&gt;. A name that does is refused with a message, and the name stays selected so that you can type a new one over it. So is a name that starts with a dot (&lt;i&gt;.exam1&lt;/i&gt;): it would make a hidden file, which the Open dialog never lists.</source>
+        <translation>Un nom ne peut contenir aucun des caractères &lt;code&gt;\ / : * ? &quot; &amp;lt; &amp;gt; |&lt;/code&gt;. Un nom qui en contient est refusé avec un message et reste sélectionné, pour que vous puissiez en taper un nouveau par-dessus. De même pour un nom qui commence par un point (&lt;i&gt;.exam1&lt;/i&gt;)&#xa0;: il donnerait un fichier caché, que la boîte de dialogue &lt;b&gt;Ouvrir&lt;/b&gt; n&apos;affiche jamais.</translation>
+    </message>
+    <message>
+        <source>If a file of that name is already in the folder, the dialog asks whether to replace it. Answer &lt;b&gt;No&lt;/b&gt; to choose another name. Answering &lt;b&gt;Yes&lt;/b&gt; replaces the old file when the final report is confirmed; if the new file cannot be written, the old one is left as it was.</source>
+        <translation>Si un fichier de ce nom se trouve déjà dans le dossier, la boîte de dialogue demande s&apos;il faut le remplacer. Répondez &lt;b&gt;Non&lt;/b&gt; pour choisir un autre nom. Répondre &lt;b&gt;Oui&lt;/b&gt; remplace l&apos;ancien fichier une fois le rapport final confirmé&#xa0;; si le nouveau fichier ne peut pas être écrit, l&apos;ancien reste intact.</translation>
+    </message>
+    <message>
+        <source>The title strip shows the whole path of the folder you are in; a long folder name is cut in its middle, and resting the pointer on it shows it whole. This page can stay open beside the dialog: scroll it, and close it with Esc or its close button.</source>
+        <translation>La barre de titre affiche le chemin complet du dossier où vous êtes&#xa0;; un nom de dossier trop long est coupé en son milieu et apparaît en entier quand le pointeur s&apos;y arrête. Cette page peut rester ouverte à côté de la boîte de dialogue&#xa0;: faites-la défiler, et fermez-la avec Échap ou son bouton de fermeture.</translation>
+    </message>
+    <message>
+        <source>Keys and buttons</source>
+        <translation>Touches et boutons</translation>
+    </message>
+    <message>
+        <source>Key or button</source>
+        <translation>Touche ou bouton</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;OK&lt;/b&gt;, or Enter in the name box</source>
+        <translation>&lt;b&gt;OK&lt;/b&gt;, ou Entrée dans la zone du nom</translation>
+    </message>
+    <message>
+        <source>Go on to the final report with this name</source>
+        <translation>Passer au rapport final avec ce nom</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cancel&lt;/b&gt; or Esc</source>
+        <translation>&lt;b&gt;Annuler&lt;/b&gt; ou Échap</translation>
+    </message>
+    <message>
+        <source>Close the dialog; nothing is saved</source>
+        <translation>Fermer la boîte de dialogue&#xa0;; rien n&apos;est enregistré</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt; or F1</source>
+        <translation>&lt;b&gt;Aide&lt;/b&gt; ou F1</translation>
+    </message>
+    <message>
+        <source>This page</source>
+        <translation>Cette page</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the file list, the folder list, the name box, the drive box and the &lt;b&gt;OK&lt;/b&gt;, &lt;b&gt;Cancel&lt;/b&gt; and &lt;b&gt;Help&lt;/b&gt; buttons (a dotted frame marks the button)</source>
+        <translation>Passer de la liste des fichiers à celle des dossiers, à la zone du nom, à la liste des lecteurs et aux boutons &lt;b&gt;OK&lt;/b&gt;, &lt;b&gt;Annuler&lt;/b&gt; et &lt;b&gt;Aide&lt;/b&gt; (un cadre pointillé marque le bouton)</translation>
+    </message>
+    <message>
+        <source>Space or Enter on a button</source>
+        <translation>Espace ou Entrée sur un bouton</translation>
+    </message>
+    <message>
+        <source>Press it</source>
+        <translation>L&apos;actionner</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Flèche haut, flèche bas</translation>
+    </message>
+    <message>
+        <source>Move through a list (the file list previews each test)</source>
+        <translation>Parcourir une liste (la liste des fichiers donne l&apos;aperçu de chaque test)</translation>
+    </message>
+    <message>
+        <source>Esc in this page</source>
+        <translation>Échap dans cette page</translation>
+    </message>
+    <message>
+        <source>Close the help</source>
+        <translation>Fermer l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Drag the dialog by its title strip to move it out of the way.</source>
+        <translation>Faites glisser la boîte de dialogue par sa barre de titre pour l&apos;écarter.</translation>
+    </message>
+</context>
+</TS>
