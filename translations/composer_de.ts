@@ -27,7 +27,7 @@ Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Oh, Sorry</source>
-        <translation>Oh, Verzeihung</translation>
+        <translation>Oh, tut mir leid</translation>
     </message>
     <message>
         <source>%1 is not a Test File!</source>
@@ -419,7 +419,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Try Again !</source>
-        <translation>Bitte noch einmal!</translation>
+        <translation>Noch einmal!</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
