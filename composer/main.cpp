@@ -14,12 +14,16 @@ int main(int argc, char *argv[])
 {
     // Read before Qt sees the arguments, so that a test named like a Qt option ("-reverse")
     // is still a test; Qt is given the program's name alone.
+    // Its texts are translated when they are written (see ProgramCommandLine).
     ProgramCommandLine commandLine(
         QStringLiteral("QuizzanC"), QStringLiteral("[TEST.tst]"),
-        QStringLiteral("Writes and edits Quizzano tests. A test named here is opened once "
-                       "its password is given."),
-        QStringLiteral("A relative path is taken from the program's folder, or, started as "
-                       "quizzano-composer, from the folder\nit is typed in."));
+        QString::fromUtf8(QT_TRANSLATE_NOOP("ProgramCommandLine",
+                                            "Writes and edits Quizzano tests. A test named here "
+                                            "is opened once its password is given.")),
+        QString::fromUtf8(
+            QT_TRANSLATE_NOOP("ProgramCommandLine",
+                              "A relative path is taken from the program's folder, or, started as "
+                              "quizzano-composer, from the folder\nit is typed in.")));
     commandLine.setCommandName(QStringLiteral("quizzano-composer"),
                                QString::fromLocal8Bit(argv[0]));
     int status = 0;

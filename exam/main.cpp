@@ -15,20 +15,26 @@ int main(int argc, char *argv[])
 {
     // Read before Qt sees the arguments, so that a test named like a Qt option ("-reverse")
     // is still a test; Qt is given the program's name alone.
+    // Its texts are translated when they are written (see ProgramCommandLine).
     ProgramCommandLine commandLine(
         QStringLiteral("QuizzanE"), QStringLiteral("[TEST.tst]"),
-        QStringLiteral("Takes a Quizzano test: asks the candidate's name, shows the questions "
-                       "one at a time\nand the results at the end. Without a test it shows "
-                       "its file dialog."),
-        QStringLiteral("A relative path is taken from the program's folder, or, started as "
-                       "quizzano-exam, from the folder\nit is typed in. A relative --results "
-                       "FILE is taken from the folder the exam is started in.\nWithout "
-                       "--results the exam records into TEST.tst.results.csv when that file "
-                       "lies\nbeside the test (quizzano results init TEST.tst makes it)."));
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ProgramCommandLine",
+            "Takes a Quizzano test: asks the candidate's name, shows the questions one at a "
+            "time\nand the results at the end. Without a test it shows its file dialog.")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "ProgramCommandLine",
+            "A relative path is taken from the program's folder, or, started as quizzano-exam, "
+            "from the folder\nit is typed in. A relative --results FILE is taken from the "
+            "folder the exam is started in.\nWithout --results the exam records into "
+            "TEST.tst.results.csv when that file lies\nbeside the test (quizzano results init "
+            "TEST.tst makes it).")));
     commandLine.setCommandName(QStringLiteral("quizzano-exam"), QString::fromLocal8Bit(argv[0]));
-    commandLine.addOption({ { QStringLiteral("results") },
-                            QStringLiteral("FILE"),
-                            QStringLiteral("records every finished attempt in FILE (CSV)") });
+    commandLine.addOption(
+        { { QStringLiteral("results") },
+          QStringLiteral("FILE"),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("ProgramCommandLine",
+                                              "records every finished attempt in FILE (CSV)")) });
     int status = 0;
     if (!commandLine.readProgramArguments(argc, argv, &status))
         return status;

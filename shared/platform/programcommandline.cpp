@@ -1,11 +1,14 @@
 #include "programcommandline.h"
 
 #include "programpaths.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <memory>
 
 namespace {
 
@@ -17,6 +20,17 @@ QString dashed(const QString &name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+// A text kept in English, in the language installed now.
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("ProgramCommandLine", source);
+}
+
+QString translated(const QString &source)
+{
+    return source.isEmpty() ? source : translated(source.toUtf8().constData());
+}
+
 } // namespace
 
 ProgramCommandLine::ProgramCommandLine(const QString &program, const QString &synopsis,
@@ -24,9 +38,13 @@ ProgramCommandLine::ProgramCommandLine(const QString &program, const QString &sy
     : m_program(program), m_synopsis(synopsis), m_about(about), m_notes(notes)
 {
     m_options.append(
-        { { QStringLiteral("h"), Help }, QString(), QStringLiteral("shows this text") });
+        { { QStringLiteral("h"), Help },
+          QString(),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("ProgramCommandLine", "shows this text")) });
     m_options.append(
-        { { QStringLiteral("v"), Version }, QString(), QStringLiteral("shows the version") });
+        { { QStringLiteral("v"), Version },
+          QString(),
+          QString::fromUtf8(QT_TRANSLATE_NOOP("ProgramCommandLine", "shows the version")) });
 }
 
 void ProgramCommandLine::addOption(const Option &option)
@@ -53,7 +71,8 @@ ProgramCommandLine::Outcome ProgramCommandLine::read(const QStringList &argument
 {
     m_fileWords.clear();
     m_values.clear();
-    m_error.clear();
+    m_error = nullptr;
+    m_errorArguments.clear();
     bool help = false;
     bool version = false;
 
@@ -95,14 +114,16 @@ ProgramCommandLine::Outcome ProgramCommandLine::read(const QStringList &argument
                 m_fileWords.append(argument);
                 continue;
             }
-            m_error = QStringLiteral("%1: unknown option \"%2\"").arg(m_program, argument);
+            m_error = QT_TRANSLATE_NOOP("ProgramCommandLine", "%1: unknown option \"%2\"");
+            m_errorArguments = QStringList{ argument };
             return Outcome::WrongUsage;
         }
 
         const QString key = option->names.constLast();
         if (option->valueName.isEmpty()) {
             if (hasInlineValue) {
-                m_error = QStringLiteral("%1: \"%2\" takes no value").arg(m_program, dashed(key));
+                m_error = QT_TRANSLATE_NOOP("ProgramCommandLine", "%1: \"%2\" takes no value");
+                m_errorArguments = QStringList{ dashed(key) };
                 return Outcome::WrongUsage;
             }
             m_values.insert(key, QString());
@@ -111,8 +132,8 @@ ProgramCommandLine::Outcome ProgramCommandLine::read(const QStringList &argument
         } else if (i + 1 < arguments.size()) {
             m_values.insert(key, arguments.at(++i));
         } else {
-            m_error = QStringLiteral("%1: \"%2\" needs %3")
-                          .arg(m_program, dashed(key), option->valueName);
+            m_error = QT_TRANSLATE_NOOP("ProgramCommandLine", "%1: \"%2\" needs %3");
+            m_errorArguments = QStringList{ dashed(key), option->valueName };
             return Outcome::WrongUsage;
         }
         help = help || key == Help;
@@ -150,18 +171,33 @@ QString ProgramCommandLine::value(const QString &name) const
     return option ? m_values.value(option->names.constLast()) : QString();
 }
 
+QString ProgramCommandLine::errorText() const
+{
+    if (!m_error)
+        return QString();
+    // One pass, so that a "%2" typed in an argument stays as typed.
+    const QString text = translated(m_error);
+    return m_errorArguments.size() == 1
+        ? text.arg(m_program, m_errorArguments.at(0))
+        : text.arg(m_program, m_errorArguments.value(0), m_errorArguments.value(1));
+}
+
 QString ProgramCommandLine::usage() const
 {
-    QString text = QStringLiteral("Usage: %1 %2\n").arg(m_program, m_synopsis);
+    QString text = translated(QT_TRANSLATE_NOOP("ProgramCommandLine", "Usage: %1 %2"))
+                       .arg(m_program, m_synopsis)
+        + QLatin1Char('\n');
     if (!m_about.isEmpty())
-        text += m_about + QLatin1Char('\n');
-    text += QStringLiteral("\nOptions:\n");
+        text += translated(m_about) + QLatin1Char('\n');
+    text += QLatin1Char('\n') + translated(QT_TRANSLATE_NOOP("ProgramCommandLine", "Options:"))
+        + QLatin1Char('\n');
     constexpr int Column = 22;
     QList<Option> rows = m_options;
-    rows.append(
-        { {},
-          QString(),
-          QStringLiteral("what follows is the test file, even when it begins with \"-\"") });
+    rows.append({ {},
+                  QString(),
+                  QString::fromUtf8(QT_TRANSLATE_NOOP(
+                      "ProgramCommandLine",
+                      "what follows is the test file, even when it begins with \"-\"")) });
     for (const Option &option : rows) {
         QStringList spellings;
         for (const QString &name : option.names)
@@ -170,14 +206,15 @@ QString ProgramCommandLine::usage() const
             + (option.names.isEmpty() ? QStringLiteral("--") : spellings.join(QLatin1String(", ")));
         if (!option.valueName.isEmpty())
             left += QLatin1Char(' ') + option.valueName;
+        const QString description = translated(option.description);
         if (left.size() < Column)
-            text += left.leftJustified(Column) + option.description + QLatin1Char('\n');
+            text += left.leftJustified(Column) + description + QLatin1Char('\n');
         else
-            text += left + QLatin1Char('\n') + QString(Column, QLatin1Char(' '))
-                + option.description + QLatin1Char('\n');
+            text += left + QLatin1Char('\n') + QString(Column, QLatin1Char(' ')) + description
+                + QLatin1Char('\n');
     }
     if (!m_notes.isEmpty())
-        text += QLatin1Char('\n') + m_notes + QLatin1Char('\n');
+        text += QLatin1Char('\n') + translated(m_notes) + QLatin1Char('\n');
     return text;
 }
 
@@ -192,6 +229,15 @@ bool ProgramCommandLine::readProgramArguments(int argc, char **argv, int *status
         = read(argumentsOf(argc, argv).mid(1), [argv] { return programFolderOf(argv[0]); });
     if (outcome == Outcome::Start)
         return true;
+    // The catalogues can only be installed on an application; the program ends after the
+    // answer, so this one goes with it.
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance()) {
+        static int programOnly = 1;
+        application = std::make_unique<QCoreApplication>(programOnly, argv);
+    }
+    const Translations translations(Translations::desktopLanguage(),
+                                    { QStringLiteral("commandline") });
     QTextStream out(stdout);
     QTextStream err(stderr);
     *status = answer(outcome, out, err);
@@ -210,7 +256,7 @@ int ProgramCommandLine::answer(Outcome outcome, QTextStream &out, QTextStream &e
         out << versionText();
         return 0;
     case Outcome::WrongUsage:
-        err << m_error << "\n\n" << usage();
+        err << errorText() << "\n\n" << usage();
         return WrongUsageStatus;
     }
     return 0;

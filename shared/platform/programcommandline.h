@@ -15,6 +15,12 @@ class QTextStream;
 // command-line text the window reads as it always has (the file words joined by blanks), so
 // that without options nothing changes. An argument that begins with "-" and is no option is
 // taken as a file when a file of that name exists; otherwise it is wrong usage.
+//
+// The answers come before the program has its application object, so its texts are kept in
+// English and translated as they are written (the context "ProgramCommandLine" of the
+// "commandline" catalogue): the about, notes and option descriptions a program gives are
+// marked with QT_TRANSLATE_NOOP("ProgramCommandLine", ...) where it writes them. Without a
+// catalogue installed every text is the English one given.
 class ProgramCommandLine
 {
 public:
@@ -56,7 +62,7 @@ public:
 
     QString usage() const;
     QString versionText() const;
-    QString errorText() const { return m_error; }
+    QString errorText() const;
 
     // Writes what the outcome of read() asks for and returns the exit status; nothing for
     // Start, which returns 0.
@@ -71,7 +77,9 @@ public:
 
     // What a program's main() does first: reads its own arguments (argv as received, the
     // program folder from argv[0]); true when the program is to start, otherwise the
-    // answer is written on the terminal and *status is the exit status.
+    // answer is written on the terminal in the desktop's language and *status is the exit
+    // status. Only an answer makes a (short-lived) application to translate it: a program
+    // that starts pays nothing for it.
     bool readProgramArguments(int argc, char **argv, int *status);
 
     static constexpr int WrongUsageStatus = 2;
@@ -87,5 +95,6 @@ private:
     bool m_startedAsCommand = false;
     QStringList m_fileWords;
     QMap<QString, QString> m_values; // first name of each option given -> its value
-    QString m_error;
+    const char *m_error = nullptr; // the English text of the wrong usage, %1 the program
+    QStringList m_errorArguments; // its %2, %3
 };

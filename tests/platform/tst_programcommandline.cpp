@@ -1,3 +1,4 @@
+#include "languageenvironment.h"
 #include "programcommandline.h"
 
 #include <QFile>
@@ -98,6 +99,8 @@ void TestProgramCommandLine::read_data()
         << QStringList{ "--h" } << wrong << "QuizzanE: unknown option \"--h\"" << none;
     QTest::newRow("switch given a value")
         << QStringList{ "--help=yes" } << wrong << "QuizzanE: \"--help\" takes no value" << none;
+    QTest::newRow("a %2 typed is kept")
+        << QStringList{ "--%2x" } << wrong << "QuizzanE: unknown option \"--%2x\"" << none;
 
     QTest::newRow("value as next word")
         << QStringList{ "--results", "out.csv", "a.tst" } << start << "a.tst"
@@ -228,6 +231,7 @@ void TestProgramCommandLine::usageListsEveryOption()
 void TestProgramCommandLine::programs_data()
 {
     QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("language"); // LANGUAGE, or C for LANG=C
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
@@ -236,26 +240,57 @@ void TestProgramCommandLine::programs_data()
     for (const char *program : { "QuizzanE", "QuizzanC" }) {
         const QString name = QString::fromLatin1(program);
         QTest::addRow("%s --help", program)
-            << name << QStringList{ "--help" } << 0
+            << name << "C" << QStringList{ "--help" } << 0
             << QStringLiteral("Usage: %1 [TEST.tst]\n").arg(name) << "";
-        QTest::addRow("%s --version", program) << name << QStringList{ "--version" } << 0
+        QTest::addRow("%s --version", program) << name << "C" << QStringList{ "--version" } << 0
                                                << QStringLiteral("%1 1.0\n").arg(name) << "";
         QTest::addRow("%s -reverse, no such test", program)
-            << name << QStringList{ "-reverse" } << 2 << ""
+            << name << "C" << QStringList{ "-reverse" } << 2 << ""
             << QStringLiteral("%1: unknown option \"-reverse\"\n\nUsage: %1").arg(name);
+        // In the desktop's language, though the answer comes before the program's application.
+        QTest::addRow("%s --version, German", program)
+            << name << "de" << QStringList{ "--version" } << 0
+            << QStringLiteral("%1 1.0\n").arg(name) << "";
+        QTest::addRow("%s -reverse, German", program)
+            << name << "de" << QStringList{ "-reverse" } << 2 << ""
+            << QStringLiteral("%1: unbekannte Option „-reverse“\n\nAufruf: %1 [TEST.tst]\n")
+                   .arg(name);
+        QTest::addRow("%s --help=x, French", program)
+            << name << "fr" << QStringList{ "--help=x" } << 2 << ""
+            << QStringLiteral(
+                   "%1: «\u00a0--help\u00a0» ne prend pas de valeur\n\nUtilisation\u00a0: %1")
+                   .arg(name);
     }
+    QTest::newRow("QuizzanE --help, German")
+        << "QuizzanE"
+        << "de" << QStringList{ "--help" } << 0
+        << "Aufruf: QuizzanE [TEST.tst]\nNimmt einen Quizzano-Test ab: fragt nach dem Namen des "
+           "Prüflings, zeigt die Fragen einzeln\nund am Ende die Ergebnisse. Ohne Test zeigt das "
+           "Programm seinen Dateidialog.\n\nOptionen:\n"
+           "  -h, --help          zeigt diesen Text\n"
+           "  -v, --version       zeigt die Version\n"
+           "  --results FILE      hält jeden beendeten Versuch in FILE fest (CSV)\n"
+           "  --                  was folgt, ist die Testdatei, auch wenn es mit „-“ beginnt\n\n"
+           "Ein relativer Pfad gilt ab dem Ordner des Programms"
+        << "";
+    QTest::newRow("QuizzanC --help, French")
+        << "QuizzanC"
+        << "fr" << QStringList{ "-h" } << 0
+        << "Utilisation\u00a0: QuizzanC [TEST.tst]\nÉcrit et modifie des tests Quizzano."
+        << "";
 }
 
 void TestProgramCommandLine::programs()
 {
     QFETCH(QString, program);
+    QFETCH(QString, language);
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
 
     // No display at all: the answers come before any window system is needed.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = languageEnvironment(language);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -264,8 +299,8 @@ void TestProgramCommandLine::programs()
     process.start(qEnvironmentVariable("QUIZZANO_BIN_DIR") + QLatin1Char('/') + program, arguments);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    const QString stdOut = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const QString stdErr = QString::fromLocal8Bit(process.readAllStandardError());
+    const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(process.readAllStandardError());
     QCOMPARE(process.exitCode(), status);
     QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
     QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
