@@ -6,6 +6,7 @@
 #include "toolcommands.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -16,6 +17,11 @@ namespace {
 
 const QString Program = QStringLiteral("quizzano");
 const QString PrintName = QStringLiteral("print");
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PrintCommand)
+};
 
 QString paperName(QPageSize::PageSizeId paper)
 {
@@ -53,7 +59,7 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv)
 
 QString printUsage()
 {
-    return QStringLiteral(
+    return Texts::tr(
                "Usage: quizzano print TEST.tst OUT.pdf [--key] [--page-size A4|Letter]\n"
                "Writes the question sheet of a test as a PDF file: the title, the notes, every\n"
                "question with its answers lettered as the exam shows them and a box beside each\n"
@@ -74,6 +80,7 @@ QString printUsage()
 
 int print(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    // The parser's own help is never shown, so its descriptions need no translation.
     QCommandLineParser parser;
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
                                   QStringLiteral("Shows the usage."));
@@ -93,20 +100,24 @@ int print(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2) {
-        err << QStringLiteral("%1: \"print\" takes two arguments, usage: %1 print TEST.tst "
-                              "OUT.pdf [--key] [--page-size A4|Letter]\n\n")
+        err << Texts::tr("%1: \"print\" takes two arguments, usage: %1 print TEST.tst OUT.pdf "
+                         "[--key] [--page-size A4|Letter]")
                    .arg(Program)
+            << "\n\n"
             << printUsage();
         return Refused;
     }
     QPageSize::PageSizeId paper = Print::defaultPaper();
     if (parser.isSet(pageSize) && !Print::paperFromName(parser.value(pageSize), &paper)) {
-        err << QStringLiteral("%1: unknown page size \"%2\": A4 or Letter\n")
-                   .arg(Program, parser.value(pageSize));
+        err << Texts::tr("%1: unknown page size \"%2\": A4 or Letter")
+                   .arg(Program, parser.value(pageSize))
+            << '\n';
         return Refused;
     }
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        err << Program << ": printing needs the application made by createApplication\n";
+        err << Texts::tr("%1: printing needs the application made by createApplication")
+                   .arg(Program)
+            << '\n';
         return Refused;
     }
 
@@ -115,19 +126,19 @@ int print(const QStringList &arguments, QTextStream &out, QTextStream &err)
     TestFileContents test;
     QString error;
     if (!ReadTestFile(testPath, &test, &error)) {
-        err << QStringLiteral("%1: cannot print %2: %3\n").arg(Program, testPath, error);
+        err << Texts::tr("%1: cannot print %2: %3").arg(Program, testPath, error) << '\n';
         return FileProblem;
     }
     if (isTestFile(pdfPath)) {
-        err << QStringLiteral("%1: %2 is a test file; it is not written over, nothing was "
-                              "written\n")
-                   .arg(Program, pdfPath);
+        err << Texts::tr("%1: %2 is a test file; it is not written over, nothing was written")
+                   .arg(Program, pdfPath)
+            << '\n';
         return Refused;
     }
     const Print::Sheet sheet
         = parser.isSet(key) ? Print::answerKey(test) : Print::questionSheet(test);
     if (!Print::writePdf(sheet, pdfPath, paper, &error)) {
-        err << QStringLiteral("%1: cannot write %2: %3\n").arg(Program, pdfPath, error);
+        err << Texts::tr("%1: cannot write %2: %3").arg(Program, pdfPath, error) << '\n';
         return FileProblem;
     }
     return Success;

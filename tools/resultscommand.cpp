@@ -7,6 +7,7 @@
 #include "toolcommands.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -19,6 +20,19 @@ namespace {
 
 const QString Program = QStringLiteral("quizzano");
 const char Letters[] = "abcde";
+
+// The command's texts for people; the JSON and CSV forms of the report stay as they are.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ResultsCommand)
+};
+
+// A column as wide as its default or its heading with two blanks before it, whichever is
+// wider, so that a longer heading in another language keeps the table in line.
+int columnWidth(int standard, const QString &heading, int room = 0)
+{
+    return qMax(standard, int(heading.size()) + room);
+}
 
 QString percent(double value)
 {
@@ -48,37 +62,59 @@ QString rightAligned(const QString &text, int width)
 void printSummary(const Version &v, QTextStream &out)
 {
     const Summary &s = v.summary;
-    out << "Attempts: " << s.count << '\n';
+    out << Texts::tr("Attempts: %1").arg(s.count) << '\n';
     if (s.count)
-        out << "Percentage: mean " << percent(s.mean) << ", median " << percent(s.median)
-            << ", lowest " << percent(s.lowest) << ", highest " << percent(s.highest) << '\n';
+        out << Texts::tr("Percentage: mean %1, median %2, lowest %3, highest %4")
+                   .arg(percent(s.mean), percent(s.median), percent(s.lowest), percent(s.highest))
+            << '\n';
 }
 
 void printAttempts(const Version &v, QTextStream &out)
 {
-    int nameWidth = 4;
+    const QString name = Texts::tr("Name");
+    const QString finished = Texts::tr("Finished");
+    const QString score = Texts::tr("Score");
+    const QString percentage = Texts::tr("Percentage");
+    int nameWidth = int(name.size());
     for (const Attempt &a : v.attempts)
         nameWidth = qMax(nameWidth, int(a.row.name.size()));
-    out << "  " << padded(QStringLiteral("Name"), nameWidth) << "  "
-        << padded(QStringLiteral("Finished"), 25) << "  "
-        << rightAligned(QStringLiteral("Score"), 6) << "  "
-        << rightAligned(QStringLiteral("Percentage"), 10) << '\n';
+    const int finishedWidth = columnWidth(25, finished);
+    const int scoreWidth = columnWidth(6, score);
+    const int percentageWidth = columnWidth(10, percentage);
+    out << "  " << padded(name, nameWidth) << "  " << padded(finished, finishedWidth) << "  "
+        << rightAligned(score, scoreWidth) << "  " << rightAligned(percentage, percentageWidth)
+        << '\n';
     for (const Attempt &a : v.attempts)
         out << "  " << padded(a.row.name, nameWidth) << "  "
-            << padded(ResultsCsv::timeText(a.row.finished), 25) << "  "
-            << rightAligned(QString::number(a.row.score), 6) << "  "
-            << rightAligned(a.row.percentage, 10) << '\n';
+            << padded(ResultsCsv::timeText(a.row.finished), finishedWidth) << "  "
+            << rightAligned(QString::number(a.row.score), scoreWidth) << "  "
+            << rightAligned(a.row.percentage, percentageWidth) << '\n';
 }
 
 void printQuestions(const Version &v, QTextStream &out)
 {
     if (v.questions.isEmpty())
         return;
-    out << "\nQuestions (how many circled each answer; mean points earned of the greatest "
-           "possible):\n";
-    out << "   No     a     b     c     d     e   Mean points  Difficulty  Discrimination\n";
+    out << '\n'
+        << Texts::tr("Questions (how many circled each answer; mean points earned of the "
+                     "greatest possible):")
+        << '\n';
+    const QString number = Texts::tr("No");
+    const QString meanPoints = Texts::tr("Mean points");
+    const QString difficulty = Texts::tr("Difficulty");
+    const QString discrimination = Texts::tr("Discrimination");
+    const int numberWidth = columnWidth(5, number);
+    const int meanWidth = columnWidth(13, meanPoints, 2);
+    const int difficultyWidth = columnWidth(12, difficulty, 2);
+    const int discriminationWidth = columnWidth(16, discrimination, 2);
+    QString heading = rightAligned(number, numberWidth) + QLatin1Char(' ');
+    for (int i = 0; i < 5; ++i)
+        heading += rightAligned(QString(QLatin1Char(Letters[i])), 5) + QLatin1Char(' ');
+    out << heading + rightAligned(meanPoints, meanWidth) + rightAligned(difficulty, difficultyWidth)
+            + rightAligned(discrimination, discriminationWidth)
+        << '\n';
     for (const QuestionFigures &f : v.questions) {
-        QString line = rightAligned(QString::number(f.number), 5) + QLatin1Char(' ');
+        QString line = rightAligned(QString::number(f.number), numberWidth) + QLatin1Char(' ');
         for (int i = 0; i < 5; ++i) {
             const bool absent
                 = v.test && !v.test->questions.at(f.number - 1).answers[size_t(i)].present;
@@ -89,8 +125,9 @@ void printQuestions(const Version &v, QTextStream &out)
         const QString mean = f.pointsKnown
             ? QStringLiteral("%1 / %2").arg(f.meanPoints, 0, 'f', 2).arg(f.greatestPoints)
             : QStringLiteral("-");
-        line += rightAligned(mean, 13) + rightAligned(figureText(f.difficulty), 12)
-            + rightAligned(figureText(f.discrimination), 16);
+        line += rightAligned(mean, meanWidth)
+            + rightAligned(figureText(f.difficulty), difficultyWidth)
+            + rightAligned(figureText(f.discrimination), discriminationWidth);
         out << line << '\n';
         if (v.test) {
             const TestQuestion &q = v.test->questions.at(f.number - 1);
@@ -106,26 +143,29 @@ void printQuestions(const Version &v, QTextStream &out)
         }
     }
     if (!v.test) {
-        out << "Mean points, difficulty, discrimination and answers nobody circled need the "
-               "test: add --test TEST.tst.\n";
+        out << Texts::tr("Mean points, difficulty, discrimination and answers nobody circled "
+                         "need the test: add --test TEST.tst.")
+            << '\n';
         return;
     }
     bool any = false;
     for (const QuestionFigures &f : v.questions) {
         for (const QString &flag : f.flags) {
             if (!any)
-                out << "\nFlagged:\n";
+                out << '\n' << Texts::tr("Flagged:") << '\n';
             any = true;
-            out << "  Question " << f.number << ": " << flag << '\n';
+            out << "  " << Texts::tr("Question %1: %2").arg(f.number).arg(flag) << '\n';
         }
     }
 }
 
 void printVersion(const Version &v, QTextStream &out)
 {
-    out << "Test: " << v.title << '\n'
-        << "SHA-256: " << v.sha256 << '\n'
-        << "Questions: " << v.questionCount << ", greatest possible points: " << v.greatestPoints
+    out << Texts::tr("Test: %1").arg(v.title) << '\n'
+        << Texts::tr("SHA-256: %1").arg(v.sha256) << '\n'
+        << Texts::tr("Questions: %1, greatest possible points: %2")
+               .arg(v.questionCount)
+               .arg(v.greatestPoints)
         << '\n';
     printSummary(v, out);
     if (!v.attempts.isEmpty())
@@ -134,24 +174,27 @@ void printVersion(const Version &v, QTextStream &out)
 
 void printText(const QString &path, const Report &report, QTextStream &out)
 {
-    out << "Results in " << path << "\n\n";
+    out << Texts::tr("Results in %1").arg(path) << "\n\n";
     if (report.versions.isEmpty()) {
-        out << "No attempts recorded.\n";
+        out << Texts::tr("No attempts recorded.") << '\n';
     } else {
         printVersion(report.versions.first(), out);
         printQuestions(report.versions.first(), out);
     }
     if (report.versions.size() > 1) {
-        out << "\nOther versions of the test (another SHA-256; not in the figures above):\n";
+        out << '\n'
+            << Texts::tr("Other versions of the test (another SHA-256; not in the figures "
+                         "above):")
+            << '\n';
         for (int i = 1; i < report.versions.size(); ++i) {
             out << '\n';
             printVersion(report.versions.at(i), out);
         }
     }
     if (!report.damaged.isEmpty()) {
-        out << "\nDamaged rows, left out:\n";
+        out << '\n' << Texts::tr("Damaged rows, left out:") << '\n';
         for (const Csv::Problem &p : report.damaged)
-            out << "  line " << p.line << ": " << p.reason << '\n';
+            out << "  " << Texts::tr("line %1: %2").arg(p.line).arg(p.reason) << '\n';
     }
 }
 
@@ -279,21 +322,23 @@ int init(const QString &testPath, QTextStream &out, QTextStream &err)
     TestKey test;
     QString error;
     if (!loadTest(testPath, &test, &error)) {
-        err << QStringLiteral("%1: cannot use %2: %3\n").arg(Program, testPath, error);
+        err << Texts::tr("%1: cannot use %2: %3").arg(Program, testPath, error) << '\n';
         return ToolCommands::FileProblem;
     }
     ResultsFile file(ResultsFile::besideTest(testPath));
     if (QFileInfo::exists(file.path())) {
-        err << QStringLiteral("%1: %2 exists already; it was left as it is\n")
-                   .arg(Program, file.path());
+        err << Texts::tr("%1: %2 exists already; it was left as it is").arg(Program, file.path())
+            << '\n';
         return ToolCommands::FileProblem;
     }
     if (!file.create(int(test.questions.size()), &error)) {
-        err << QStringLiteral("%1: cannot create %2: %3\n").arg(Program, file.path(), error);
+        err << Texts::tr("%1: cannot create %2: %3").arg(Program, file.path(), error) << '\n';
         return ToolCommands::FileProblem;
     }
-    out << "Created " << file.path() << ": the exam now adds a row to it for every candidate "
-        << "who finishes " << testPath << ".\n";
+    out << Texts::tr("Created %1: the exam now adds a row to it for every candidate who "
+                     "finishes %2.")
+               .arg(file.path(), testPath)
+        << '\n';
     return ToolCommands::Success;
 }
 
@@ -303,16 +348,17 @@ int report(const QString &path, const QString &testPath, bool json, bool csv, QT
     QByteArray data;
     QString readError;
     if (!ReadInputFile(path, &data, &readError)) {
-        err << QStringLiteral("%1: cannot open %2: %3\n").arg(Program, path, readError);
+        err << Texts::tr("%1: cannot open %2: %3").arg(Program, path, readError) << '\n';
         return ToolCommands::FileProblem;
     }
     const Csv::Contents contents = Csv::read(data);
     if (contents.records.isEmpty() || contents.records.first().line != 1
         || contents.records.first().fields.mid(0, ResultsCsv::FixedColumns)
             != ResultsCsv::headerFields(0)) {
-        err << QStringLiteral("%1: %2 is not a results file (its first line is not the header "
-                              "row of one)\n")
-                   .arg(Program, path);
+        err << Texts::tr("%1: %2 is not a results file (its first line is not the header row "
+                         "of one)")
+                   .arg(Program, path)
+            << '\n';
         return ToolCommands::FileProblem;
     }
 
@@ -321,7 +367,7 @@ int report(const QString &path, const QString &testPath, bool json, bool csv, QT
     QString error;
     if (!testPath.isEmpty()) {
         if (!loadTest(testPath, &test, &error)) {
-            err << QStringLiteral("%1: cannot use %2: %3\n").arg(Program, testPath, error);
+            err << Texts::tr("%1: cannot use %2: %3").arg(Program, testPath, error) << '\n';
             return ToolCommands::FileProblem;
         }
         haveTest = true;
@@ -351,7 +397,7 @@ namespace ResultsCommand {
 
 QString usage()
 {
-    return QStringLiteral(
+    return Texts::tr(
         "Usage: quizzano results init TEST.tst\n"
         "       quizzano results FILE.csv [--test TEST.tst] [--json | --csv]\n"
         "\n"
@@ -383,6 +429,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     QCommandLineParser parser;
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
                                   QStringLiteral("Shows the usage."));
+    // The parser's own help is never shown, so its descriptions need no translation.
     const QCommandLineOption test(QStringLiteral("test"), QStringLiteral("The test."),
                                   QStringLiteral("TEST.tst"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("JSON."));
@@ -404,17 +451,17 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     };
     if (!positional.isEmpty() && positional.first() == QLatin1String("init")) {
         if (positional.size() != 2)
-            return refuse(QStringLiteral("\"init\" takes one argument, the test file"));
+            return refuse(Texts::tr("\"init\" takes one argument, the test file"));
         if (parser.isSet(test) || parser.isSet(json) || parser.isSet(csv))
-            return refuse(QStringLiteral("\"init\" takes no options"));
+            return refuse(Texts::tr("\"init\" takes no options"));
         return init(positional.at(1), out, err);
     }
     if (positional.size() != 1)
-        return refuse(QStringLiteral("one results file expected"));
+        return refuse(Texts::tr("one results file expected"));
     if (parser.isSet(json) && parser.isSet(csv))
-        return refuse(QStringLiteral("--json and --csv cannot be used together"));
+        return refuse(Texts::tr("--json and --csv cannot be used together"));
     if (parser.values(test).size() > 1)
-        return refuse(QStringLiteral("--test given more than once"));
+        return refuse(Texts::tr("--test given more than once"));
     return report(positional.first(), parser.value(test), parser.isSet(json), parser.isSet(csv),
                   out, err);
 }

@@ -3,6 +3,7 @@
 #include "cp1252.h"
 #include "toolmessages.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -16,6 +17,13 @@
 namespace {
 
 const QString AnswerLetters = QStringLiteral("abcde");
+
+// What build says of a test it refuses; the field names ("title", "total_points") are the
+// JSON's own and stay as they are.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(TestJson)
+};
 
 // The place of a byte offset, counted in characters as an editor shows them: the bytes
 // that continue a UTF-8 character do not move the column.
@@ -32,7 +40,7 @@ QString lineAndColumn(const QByteArray &json, qsizetype offset)
             ++column;
         }
     }
-    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+    return Texts::tr("line %1, column %2").arg(line).arg(column);
 }
 
 // QJsonDocument keeps only one of two equal keys in an object and drops the other without a
@@ -70,8 +78,8 @@ void findRepeatedKeys(const QByteArray &json, QStringList *problems)
             const QByteArray token = '[' + json.mid(start, i - start + 1) + ']';
             const QString key = QJsonDocument::fromJson(token).array().at(0).toString();
             if (levels.last().keys.contains(key))
-                problems->append(QStringLiteral("%1: \"%2\" is given a second time in the same "
-                                                "object; give each field once")
+                problems->append(Texts::tr("%1: \"%2\" is given a second time in the same "
+                                           "object; give each field once")
                                      .arg(lineAndColumn(json, start), key));
             else
                 levels.last().keys.insert(key);
@@ -85,19 +93,19 @@ QString typeName(const QJsonValue &value)
     case QJsonValue::Null:
         return QStringLiteral("null");
     case QJsonValue::Bool:
-        return QStringLiteral("true or false");
+        return Texts::tr("true or false");
     case QJsonValue::Double:
-        return QStringLiteral("a number");
+        return Texts::tr("a number");
     case QJsonValue::String:
-        return QStringLiteral("a text");
+        return Texts::tr("a text");
     case QJsonValue::Array:
-        return QStringLiteral("a list");
+        return Texts::tr("a list");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return Texts::tr("an object");
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nothing");
+    return Texts::tr("nothing");
 }
 
 // Collects the problems of one test so that a refusal can name all of them at once.
@@ -113,7 +121,7 @@ public:
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (!known.contains(it.key()))
                 add(where,
-                    QStringLiteral("unknown field \"%1\" (known: %2)")
+                    Texts::tr("unknown field \"%1\" (known: %2)")
                         .arg(it.key(), known.join(QStringLiteral(", "))));
         }
     }
@@ -124,11 +132,11 @@ public:
         const QJsonValue value = object.value(key);
         if (value.isUndefined()) {
             if (required)
-                add(where, QStringLiteral("\"%1\" is missing").arg(key));
+                add(where, Texts::tr("\"%1\" is missing").arg(key));
             return QString();
         }
         if (!value.isString()) {
-            add(where + ' ' + key, QStringLiteral("must be a text, not %1").arg(typeName(value)));
+            add(where + ' ' + key, Texts::tr("must be a text, not %1").arg(typeName(value)));
             return QString();
         }
         return value.toString();
@@ -139,7 +147,7 @@ public:
         const double d = value.toDouble();
         if (!value.isDouble() || !std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 1e9) {
             add(where,
-                QStringLiteral("must be a whole number, not %1")
+                Texts::tr("must be a whole number, not %1")
                     .arg(value.isDouble() ? QString::number(d) : typeName(value)));
             return false;
         }
@@ -171,27 +179,27 @@ public:
             }
         }
         if (zero)
-            add(where, QStringLiteral("holds a zero character, which ends a text in a test file"));
+            add(where, Texts::tr("holds a zero character, which ends a text in a test file"));
         if (!missing.isEmpty() && secret)
             add(where,
-                QStringLiteral("Windows-1252 has no character for the one at %1 %2")
-                    .arg(missing.size() == 1 ? QStringLiteral("position")
-                                             : QStringLiteral("positions"),
-                         missing.join(QStringLiteral(", "))));
+                (missing.size() == 1
+                     ? Texts::tr("Windows-1252 has no character for the one at position %1")
+                     : Texts::tr("Windows-1252 has no character for the one at positions %1"))
+                    .arg(missing.join(QStringLiteral(", "))));
         else if (!missing.isEmpty())
             add(where,
-                QStringLiteral("Windows-1252 has no character for %1")
+                Texts::tr("Windows-1252 has no character for %1")
                     .arg(missing.join(QStringLiteral(", "))));
         const int length = storedLength(text);
         if (secret && length > width)
             add(where,
-                QStringLiteral("%1 long; a password has %2")
-                    .arg(ToolMessages::counted(length, QStringLiteral("character")),
+                Texts::tr("%1 long; a password has %2")
+                    .arg(ToolMessages::counted(
+                             length, QT_TRANSLATE_N_NOOP("ToolMessages", "%n character(s)")),
                          ToolMessages::passwordLimit()));
         else if (length > width)
             add(where,
-                QStringLiteral("%1 characters long (a line break counts 2); the field "
-                               "holds %2")
+                Texts::tr("%1 characters long (a line break counts 2); the field holds %2")
                     .arg(length)
                     .arg(width));
     }
@@ -316,18 +324,17 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        check.add(
-            QStringLiteral("malformed JSON at %1").arg(lineAndColumn(json, parseError.offset)),
-            parseError.errorString());
+        check.add(Texts::tr("malformed JSON at %1").arg(lineAndColumn(json, parseError.offset)),
+                  parseError.errorString());
         return test;
     }
     findRepeatedKeys(json, problems);
     if (!document.isObject()) {
-        check.add(QStringLiteral("the test"), QStringLiteral("must be a JSON object { ... }"));
+        check.add(Texts::tr("the test"), Texts::tr("must be a JSON object { ... }"));
         return test;
     }
     const QJsonObject root = document.object();
-    const QString top = QStringLiteral("the test");
+    const QString top = Texts::tr("the test");
     check.onlyKnownFields(top, root,
                           { QStringLiteral("title"), QStringLiteral("notes"),
                             QStringLiteral("password"), QStringLiteral("total_points"),
@@ -340,8 +347,8 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
     if (root.value(QStringLiteral("title")).isString() && test.title.isEmpty())
         check.add(QStringLiteral("title"),
                   givenTitle.isEmpty()
-                      ? QStringLiteral("is empty; a test needs a title")
-                      : QStringLiteral("holds nothing but blanks; a test needs a title"));
+                      ? Texts::tr("is empty; a test needs a title")
+                      : Texts::tr("holds nothing but blanks; a test needs a title"));
     check.fits(QStringLiteral("title"), test.title, TestFormat::AnswerWidth);
 
     test.notes = trimBlanks(check.text(top, root, QStringLiteral("notes"), false));
@@ -350,37 +357,38 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
     test.password = check.text(top, root, QStringLiteral("password"), true);
     if (root.value(QStringLiteral("password")).isString() && test.password.isEmpty())
         check.add(QStringLiteral("password"),
-                  QStringLiteral("is empty; opening the test in the composer asks for it"));
+                  Texts::tr("is empty; opening the test in the composer asks for it"));
     check.fits(QStringLiteral("password"), test.password, TestFormat::PasswordBoxLength, true);
     if (test.password.contains(QLatin1Char('\n')) || test.password.contains(QLatin1Char('\r')))
-        check.add(QStringLiteral("password"), QStringLiteral("holds a line break"));
+        check.add(QStringLiteral("password"), Texts::tr("holds a line break"));
 
     const QJsonValue questionsValue = root.value(QStringLiteral("questions"));
     if (questionsValue.isUndefined()) {
-        check.add(top, QStringLiteral("\"questions\" is missing"));
+        check.add(top, Texts::tr("\"%1\" is missing").arg(QStringLiteral("questions")));
     } else if (!questionsValue.isArray()) {
         check.add(QStringLiteral("questions"),
-                  QStringLiteral("must be a list, not %1").arg(typeName(questionsValue)));
+                  Texts::tr("must be a list, not %1").arg(typeName(questionsValue)));
     } else {
         const QJsonArray list = questionsValue.toArray();
         if (list.isEmpty())
             check.add(QStringLiteral("questions"),
-                      QStringLiteral("the list is empty; a test needs at least one question"));
+                      Texts::tr("the list is empty; a test needs at least one question"));
         if (list.size() > TestFormat::MaxQuestions)
             check.add(QStringLiteral("questions"),
-                      QStringLiteral("%1; a test file holds at most %2")
-                          .arg(ToolMessages::counted(list.size(), QStringLiteral("question")))
+                      Texts::tr("%1; a test file holds at most %2")
+                          .arg(ToolMessages::counted(
+                              list.size(), QT_TRANSLATE_N_NOOP("ToolMessages", "%n question(s)")))
                           .arg(TestFormat::MaxQuestions));
         for (int q = 0; q < list.size(); ++q) {
-            const QString where = QStringLiteral("question %1").arg(q + 1);
+            const QString where = Texts::tr("question %1").arg(q + 1);
             TestRecord record;
             record.number = qint16(qMin(q + 1, int(std::numeric_limits<qint16>::max())));
             const QJsonValue value = list.at(q);
             if (!value.isObject()) {
-                check.add(where,
-                          QStringLiteral("must be an object { \"text\": ..., \"answers\": "
-                                         "[...] }, not %1")
-                              .arg(typeName(value)));
+                check.add(
+                    where,
+                    Texts::tr("must be an object { \"text\": ..., \"answers\": [...] }, not %1")
+                        .arg(typeName(value)));
                 test.questions.append(record);
                 continue;
             }
@@ -394,8 +402,7 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
                                       &number)
                     && number != q + 1)
                     check.add(where,
-                              QStringLiteral("\"number\" is %1, but it stands at place %2 "
-                                             "of the list")
+                              Texts::tr("\"number\" is %1, but it stands at place %2 of the list")
                                   .arg(number)
                                   .arg(q + 1));
             }
@@ -406,29 +413,30 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
 
             const QJsonValue answersValue = object.value(QStringLiteral("answers"));
             if (answersValue.isUndefined()) {
-                check.add(where, QStringLiteral("\"answers\" is missing"));
+                check.add(where, Texts::tr("\"%1\" is missing").arg(QStringLiteral("answers")));
             } else if (!answersValue.isArray()) {
                 check.add(where + " answers",
-                          QStringLiteral("must be a list, not %1").arg(typeName(answersValue)));
+                          Texts::tr("must be a list, not %1").arg(typeName(answersValue)));
             } else {
                 const QJsonArray answers = answersValue.toArray();
                 if (answers.size() != TestFormat::AnswerCount)
-                    check.add(
-                        where,
-                        QStringLiteral("%1; a question has exactly %2 "
-                                       "(null for an empty one)")
-                            .arg(ToolMessages::counted(answers.size(), QStringLiteral("answer")))
-                            .arg(TestFormat::AnswerCount));
+                    check.add(where,
+                              Texts::tr("%1; a question has exactly %2 (null for an empty one)")
+                                  .arg(ToolMessages::counted(
+                                      answers.size(),
+                                      QT_TRANSLATE_N_NOOP("ToolMessages", "%n answer(s)")))
+                                  .arg(TestFormat::AnswerCount));
                 const int n = qMin(int(answers.size()), TestFormat::AnswerCount);
                 for (int i = 0; i < n; ++i) {
-                    const QString at = where + ", answer " + AnswerLetters.at(i);
+                    const QString at
+                        = Texts::tr("question %1, answer %2").arg(q + 1).arg(AnswerLetters.at(i));
                     const QJsonValue answer = answers.at(i);
                     if (answer.isNull())
                         continue;
                     if (!answer.isObject()) {
                         check.add(at,
-                                  QStringLiteral("must be null or an object { \"text\": ..., "
-                                                 "\"points\": ... }, not %1")
+                                  Texts::tr("must be null or an object { \"text\": ..., "
+                                            "\"points\": ... }, not %1")
                                       .arg(typeName(answer)));
                         continue;
                     }
@@ -444,7 +452,7 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
                                              &points)
                         && (points < TestFormat::MinPoints || points > TestFormat::MaxPoints)) {
                         check.add(at,
-                                  QStringLiteral("points %1 are outside %2..%3")
+                                  Texts::tr("points %1 are outside %2..%3")
                                       .arg(points)
                                       .arg(TestFormat::MinPoints)
                                       .arg(TestFormat::MaxPoints));
@@ -460,8 +468,8 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
 
     const int total = SumOfPositivePoints(test.questions, int(test.questions.size()));
     if (total > TestFormat::MaxTotalPoints)
-        check.add(QStringLiteral("total points"),
-                  QStringLiteral("the positive points add up to %1; a test file holds at most %2")
+        check.add(Texts::tr("total points"),
+                  Texts::tr("the positive points add up to %1; a test file holds at most %2")
                       .arg(total)
                       .arg(TestFormat::MaxTotalPoints));
     if (root.contains(QStringLiteral("total_points"))) {
@@ -470,7 +478,7 @@ BuiltTest fromJson(const QByteArray &json, QStringList *problems)
                               root.value(QStringLiteral("total_points")), &given)
             && given != total)
             check.add(QStringLiteral("total_points"),
-                      QStringLiteral("is %1, but the positive points of the answers add up to %2")
+                      Texts::tr("is %1, but the positive points of the answers add up to %2")
                           .arg(given)
                           .arg(total));
     }

@@ -9,6 +9,7 @@
 #include "toolmessages.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,12 +24,16 @@ bool readOpenHeader(QFile &file, TestRecord *header, QTextStream &err)
     bool ok = true;
     *header = ReadTestRecord(file, 1, &ok);
     if (!ok) {
-        say(err, QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        say(err,
+            QCoreApplication::translate("ToolCommands", "cannot read %1: %2")
+                .arg(file.fileName(), file.errorString()));
         return false;
     }
     if (!HasSignature(*header)) {
         say(err,
-            QStringLiteral("%1 is not a test file: \"%2\" does not occur in its signature field")
+            QCoreApplication::translate(
+                "ToolCommands",
+                "%1 is not a test file: \"%2\" does not occur in its signature field")
                 .arg(file.fileName(), QLatin1String(TestFormat::Signature)));
         return false;
     }
@@ -41,7 +46,8 @@ bool readHeader(const QString &path, TestRecord *header, QTextStream &err)
     QFile file(path);
     QString error;
     if (!OpenTestFileForReading(file, &error)) {
-        say(err, QStringLiteral("cannot open %1: %2").arg(path, error));
+        say(err,
+            QCoreApplication::translate("ToolCommands", "cannot open %1: %2").arg(path, error));
         return false;
     }
     return readOpenHeader(file, header, err);
@@ -66,7 +72,8 @@ namespace ToolCommands {
 
 QString usage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ToolCommands",
         "Usage: quizzano COMMAND ARGUMENTS\n"
         "Inspects, checks and builds Quizzano test files (.tst).\n"
         "\n"
@@ -108,6 +115,8 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (arguments.size() > 1 && arguments.at(1) == QLatin1String("results"))
         return ResultsCommand::run(arguments.mid(2), out, err);
 
+    // The parser's own help is never shown (usage() is), so its descriptions need no
+    // translation.
     QCommandLineParser parser;
     const QCommandLineOption helpOption({ QStringLiteral("h"), QStringLiteral("help") },
                                         QStringLiteral("Shows the usage."));
@@ -136,7 +145,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
-        say(err, QStringLiteral("no command given"));
+        say(err, QCoreApplication::translate("ToolCommands", "no command given"));
         err << '\n' << usage();
         return Refused;
     }
@@ -147,11 +156,12 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
             continue;
         if (rest.size() != command.arguments.size()) {
             say(err,
-                QStringLiteral("\"%2\" takes %3, usage: %1 %2 %4")
-                    .arg(Program, name,
-                         command.arguments.size() == 1 ? QStringLiteral("one argument")
-                                                       : QStringLiteral("two arguments"),
-                         command.arguments.join(' ')));
+                (command.arguments.size() == 1
+                     ? QCoreApplication::translate("ToolCommands",
+                                                   "\"%2\" takes one argument, usage: %1 %2 %3")
+                     : QCoreApplication::translate("ToolCommands",
+                                                   "\"%2\" takes two arguments, usage: %1 %2 %3"))
+                    .arg(Program, name, command.arguments.join(' ')));
             err << '\n' << usage();
             return Refused;
         }
@@ -163,7 +173,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return build(rest.at(0), rest.at(1), out, err);
         return check(rest.at(0), out, err);
     }
-    say(err, QStringLiteral("unknown command \"%1\"").arg(name));
+    say(err, QCoreApplication::translate("ToolCommands", "unknown command \"%1\"").arg(name));
     err << '\n' << usage();
     return Refused;
 }
@@ -174,10 +184,11 @@ int info(const QString &path, QTextStream &out, QTextStream &err)
     if (!readHeader(path, &header, err))
         return FileProblem;
     const TestHeader h = TestHeader::from(header);
-    out << "Title: " << h.title << '\n'
-        << "Questions: " << h.count << '\n'
-        << "Total points: " << h.totalPoints << '\n'
-        << "Notes: " << h.notes << '\n';
+    out << QCoreApplication::translate("ToolCommands", "Title: %1").arg(h.title) << '\n'
+        << QCoreApplication::translate("ToolCommands", "Questions: %1").arg(h.count) << '\n'
+        << QCoreApplication::translate("ToolCommands", "Total points: %1").arg(h.totalPoints)
+        << '\n'
+        << QCoreApplication::translate("ToolCommands", "Notes: %1").arg(h.notes) << '\n';
     return Success;
 }
 
@@ -203,7 +214,9 @@ int build(const QString &jsonPath, const QString &outPath, QTextStream &out, QTe
     QByteArray json;
     QString readError;
     if (!ReadInputFile(jsonPath, &json, &readError)) {
-        say(err, QStringLiteral("cannot read %1: %2").arg(jsonPath, readError));
+        say(err,
+            QCoreApplication::translate("ToolCommands", "cannot read %1: %2")
+                .arg(jsonPath, readError));
         return FileProblem;
     }
 
@@ -213,15 +226,19 @@ int build(const QString &jsonPath, const QString &outPath, QTextStream &out, QTe
         for (const QString &problem : problems)
             say(err, jsonPath + QStringLiteral(": ") + problem);
         say(err,
-            QStringLiteral("%1 cannot become a test file (%2), nothing was written")
-                .arg(jsonPath, ToolMessages::counted(problems.size(), QStringLiteral("problem"))));
+            QCoreApplication::translate("ToolCommands",
+                                        "%1 cannot become a test file (%2), nothing was written")
+                .arg(jsonPath,
+                     ToolMessages::counted(problems.size(),
+                                           QT_TRANSLATE_N_NOOP("ToolMessages", "%n problem(s)"))));
         return Refused;
     }
 
     QString error;
     if (!WriteTestFile(outPath, int(test.questions.size()), test.notes, test.password,
                        test.totalPoints, test.title, test.questions, &error)) {
-        say(err, QStringLiteral("cannot write %1: %2").arg(outPath, error));
+        say(err,
+            QCoreApplication::translate("ToolCommands", "cannot write %1: %2").arg(outPath, error));
         return FileProblem;
     }
     return Success;
@@ -232,7 +249,8 @@ int check(const QString &path, QTextStream &out, QTextStream &err)
     QFile file(path);
     QString error;
     if (!OpenTestFileForReading(file, &error)) {
-        say(err, QStringLiteral("cannot open %1: %2").arg(path, error));
+        say(err,
+            QCoreApplication::translate("ToolCommands", "cannot open %1: %2").arg(path, error));
         return FileProblem;
     }
     // A file without the signature is no test at all: its other bytes mean nothing.
@@ -241,11 +259,14 @@ int check(const QString &path, QTextStream &out, QTextStream &err)
         return FileProblem;
     const QStringList problems = TestCheck::problems(file);
     if (file.error() != QFileDevice::NoError) {
-        say(err, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        say(err,
+            QCoreApplication::translate("ToolCommands", "cannot read %1: %2")
+                .arg(path, file.errorString()));
         return FileProblem;
     }
     if (problems.isEmpty()) {
-        out << path << ": no problems found\n";
+        out << QCoreApplication::translate("ToolCommands", "%1: no problems found").arg(path)
+            << '\n';
         return Success;
     }
     for (const QString &problem : problems)

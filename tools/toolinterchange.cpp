@@ -8,6 +8,7 @@
 #include "toolmessages.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -23,12 +24,18 @@ const QString Program = QStringLiteral("quizzano");
 
 enum ExitCode { Success = 0, FileProblem = 1, Refused = 2 };
 
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ToolInterchange)
+};
+
+// summary and details are kept in English and translated when the help is written.
 struct Command
 {
     QString name;
     QStringList arguments;
-    QString summary;
-    QString details;
+    const char *summary;
+    const char *details;
 };
 
 const QList<Command> &commands()
@@ -36,8 +43,9 @@ const QList<Command> &commands()
     static const QList<Command> list = {
         { QStringLiteral("export"),
           { QStringLiteral("TEST.tst"), QStringLiteral("OUT") },
-          QStringLiteral("writes a test in an interchange format"),
-          QStringLiteral(
+          QT_TRANSLATE_NOOP("ToolInterchange", "Writes a test in an interchange format."),
+          QT_TRANSLATE_NOOP(
+              "ToolInterchange",
               "The format follows from OUT's extension (.xml Moodle XML, .gift GIFT, .zip a QTI "
               "2.1\n"
               "content package) or from --format; Aiken only when named.\n"
@@ -53,8 +61,10 @@ const QList<Command> &commands()
               "Every answer whose fraction moved and every question left out is listed.\n") },
         { QStringLiteral("import"),
           { QStringLiteral("IN"), QStringLiteral("OUT.tst") },
-          QStringLiteral("makes a test file from Moodle XML, GIFT, Aiken or QTI 2.1"),
-          QStringLiteral(
+          QT_TRANSLATE_NOOP("ToolInterchange",
+                            "Makes a test file from Moodle XML, GIFT, Aiken or QTI 2.1."),
+          QT_TRANSLATE_NOOP(
+              "ToolInterchange",
               "The format is recognised from IN's content (a QTI content package or a single\n"
               "item). Multiple-choice and true/false questions are taken; a percentage becomes\n"
               "that many points (rounded, within -99..100), a QTI mapping its points. HTML "
@@ -68,8 +78,9 @@ const QList<Command> &commands()
               "the first 253 questions, and every change is listed.\n") },
         { QStringLiteral("variant"),
           { QStringLiteral("TEST.tst"), QStringLiteral("OUT.tst") },
-          QStringLiteral("writes a shuffled variant of a test"),
-          QStringLiteral(
+          QT_TRANSLATE_NOOP("ToolInterchange", "Writes a shuffled variant of a test."),
+          QT_TRANSLATE_NOOP(
+              "ToolInterchange",
               "The same questions (or K of them chosen at random), the answers and questions\n"
               "reordered as asked, each answer keeping its points, the same password. The same\n"
               "seed gives the same file on every machine; without --seed one is chosen and\n"
@@ -89,19 +100,21 @@ const Command *findCommand(const QString &name)
 
 QString helpText(const Command &command, const QCommandLineParser &parser)
 {
-    QString text = QStringLiteral("Usage: %1 %2 %3 [options]\n")
-                       .arg(Program, command.name, command.arguments.join(u' '));
-    text += command.summary.left(1).toUpper() + command.summary.mid(1) + QStringLiteral(".\n\n");
-    text += command.details;
-    // QCommandLineParser's own list of options, without its first "Usage" lines.
-    const QString options = parser.helpText();
-    const int at = int(options.indexOf(QLatin1String("Options:")));
-    // The arguments are named in the usage line above.
-    const int arguments = int(options.indexOf(QLatin1String("Arguments:")));
-    if (at >= 0)
-        text += u'\n' + options.mid(at, arguments > at ? arguments - at : -1).trimmed() + u'\n';
-    text += QStringLiteral("\nExit status: 0 done; 1 a file that cannot be used; 2 wrong usage or "
-                           "input that is refused\n(nothing is written then).\n");
+    QString text = Texts::tr("Usage: %1 %2 %3 [options]")
+                       .arg(Program, command.name, command.arguments.join(u' '))
+        + u'\n';
+    text += Texts::tr(command.summary) + QStringLiteral("\n\n");
+    text += Texts::tr(command.details);
+    // QCommandLineParser's own list of options (its heading in Qt's translation): the
+    // paragraph after its "Usage" line; the arguments, in the paragraph after it, are named in
+    // the usage line above.
+    const QString options = parser.helpText().section(QStringLiteral("\n\n"), 1, 1).trimmed();
+    if (!options.isEmpty())
+        text += u'\n' + options + u'\n';
+    text += u'\n'
+        + Texts::tr("Exit status: 0 done; 1 a file that cannot be used; 2 wrong usage or input "
+                    "that is refused\n(nothing is written then).")
+        + u'\n';
     return text;
 }
 
@@ -111,7 +124,7 @@ int parse(const Command &command, QCommandLineParser &parser, const QStringList 
           QTextStream &out, QTextStream &err)
 {
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
-                                  QStringLiteral("Shows this text."));
+                                  Texts::tr("Shows this text."));
     parser.addOption(help);
     for (const QString &a : command.arguments)
         parser.addPositionalArgument(a, QString());
@@ -126,8 +139,9 @@ int parse(const Command &command, QCommandLineParser &parser, const QStringList 
         return Success;
     }
     if (parser.positionalArguments().size() != command.arguments.size()) {
-        err << QStringLiteral("%1: \"%2\" takes two arguments, usage: %1 %2 %3 [options]\n\n")
+        err << Texts::tr("%1: \"%2\" takes two arguments, usage: %1 %2 %3 [options]")
                    .arg(Program, command.name, command.arguments.join(u' '))
+            << "\n\n"
             << helpText(command, parser);
         return Refused;
     }
@@ -148,7 +162,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QTextStream &err)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err << QStringLiteral("%1: cannot write %2: %3\n").arg(Program, path, file.errorString());
+        err << Texts::tr("%1: cannot write %2: %3").arg(Program, path, file.errorString()) << '\n';
         return false;
     }
     return true;
@@ -159,16 +173,16 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QTextStream &err)
 QString passwordProblem(const QString &password)
 {
     if (password.isEmpty())
-        return QStringLiteral(
-            "the password is empty; opening the test in the composer asks for it");
+        return Texts::tr("the password is empty; opening the test in the composer asks for it");
     if (password.size() > TestFormat::PasswordBoxLength)
-        return QStringLiteral("the password is %1 long; a password has %2")
-            .arg(ToolMessages::counted(password.size(), QStringLiteral("character")),
+        return Texts::tr("the password is %1 long; a password has %2")
+            .arg(ToolMessages::counted(password.size(),
+                                       QT_TRANSLATE_N_NOOP("ToolMessages", "%n character(s)")),
                  ToolMessages::passwordLimit());
     if (password.contains(u'\n') || password.contains(u'\r'))
-        return QStringLiteral("the password holds a line break");
+        return Texts::tr("the password holds a line break");
     if (!Cp1252::canEncode(password) || password.contains(QChar(0)))
-        return QStringLiteral("the password holds a character that Windows-1252 lacks");
+        return Texts::tr("the password holds a character that Windows-1252 lacks");
     return QString();
 }
 
@@ -223,7 +237,7 @@ int exportTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const Command &command = *findCommand(QStringLiteral("export"));
     QCommandLineParser parser;
     const QCommandLineOption formatOption(QStringLiteral("format"),
-                                          QStringLiteral("moodle-xml, gift, aiken or qti."),
+                                          Texts::tr("moodle-xml, gift, aiken or qti."),
                                           QStringLiteral("FORMAT"));
     parser.addOption(formatOption);
     const int parsed = parse(command, parser, arguments, out, err);
@@ -236,17 +250,18 @@ int exportTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (parser.isSet(formatOption)) {
         format = TestExport::formatForName(parser.value(formatOption));
         if (format == Format::Unknown) {
-            err << QStringLiteral("%1: export: unknown format \"%2\" (moodle-xml, gift, aiken or "
-                                  "qti)\n")
-                       .arg(Program, parser.value(formatOption));
+            err << Texts::tr("%1: export: unknown format \"%2\" (moodle-xml, gift, aiken or qti)")
+                       .arg(Program, parser.value(formatOption))
+                << '\n';
             return Refused;
         }
     } else {
         format = TestExport::formatForPath(outPath);
         if (format == Format::Unknown) {
-            err << QStringLiteral("%1: export: the format does not follow from the name %2 (.xml, "
-                                  ".gift, .zip); give it with --format\n")
-                       .arg(Program, outPath);
+            err << Texts::tr("%1: export: the format does not follow from the name %2 (.xml, "
+                             ".gift, .zip); give it with --format")
+                       .arg(Program, outPath)
+                << '\n';
             return Refused;
         }
     }
@@ -255,9 +270,9 @@ int exportTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!readTest(testPath, &contents, err))
         return FileProblem;
     if (ToolCommands::isTestFile(outPath)) {
-        err << QStringLiteral("%1: %2 is a test file; it is not written over, nothing was "
-                              "written\n")
-                   .arg(Program, outPath);
+        err << Texts::tr("%1: %2 is a test file; it is not written over, nothing was written")
+                   .arg(Program, outPath)
+            << '\n';
         return Refused;
     }
     const TestHeader header = TestHeader::from(contents.header);
@@ -266,8 +281,9 @@ int exportTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     for (const QString &line : result.report)
         out << line << '\n';
     if (!result.ok()) {
-        err << QStringLiteral("%1: %2 cannot be written as %3, nothing was written: %4\n")
-                   .arg(Program, testPath, formatName(format), result.error);
+        err << Texts::tr("%1: %2 cannot be written as %3, nothing was written: %4")
+                   .arg(Program, testPath, formatName(format), result.error)
+            << '\n';
         return Refused;
     }
     if (!writeBytes(outPath, result.bytes, err))
@@ -280,15 +296,15 @@ int importTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const Command &command = *findCommand(QStringLiteral("import"));
     QCommandLineParser parser;
     const QCommandLineOption passwordOption(QStringLiteral("password"),
-                                            QStringLiteral("The new test's password (required)."),
+                                            Texts::tr("The new test's password (required)."),
                                             QStringLiteral("PW"));
     const QCommandLineOption titleOption(
         QStringLiteral("title"),
-        QStringLiteral("The test's title, instead of the file's own (or its name)."),
+        Texts::tr("The test's title, instead of the file's own (or its name)."),
         QStringLiteral("T"));
     const QCommandLineOption lossyOption(
         QStringLiteral("lossy"),
-        QStringLiteral("Cuts and replaces what does not fit, and lists every change."));
+        Texts::tr("Cuts and replaces what does not fit, and lists every change."));
     parser.addOption(passwordOption);
     parser.addOption(titleOption);
     parser.addOption(lossyOption);
@@ -298,24 +314,26 @@ int importTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const QString inPath = parser.positionalArguments().at(0);
     const QString outPath = parser.positionalArguments().at(1);
     if (!parser.isSet(passwordOption)) {
-        err << Program << ": import: --password is missing; a test file needs one\n";
+        err << Texts::tr("%1: import: --password is missing; a test file needs one").arg(Program)
+            << '\n';
         return Refused;
     }
     const QString password = parser.value(passwordOption);
     const QString problem = passwordProblem(password);
     if (!problem.isEmpty()) {
-        err << Program << ": import: " << problem << '\n';
+        err << Texts::tr("%1: import: %2").arg(Program, problem) << '\n';
         return Refused;
     }
     if (parser.isSet(titleOption) && parser.value(titleOption).trimmed().isEmpty()) {
-        err << Program << ": import: the title is empty; a test needs a title\n";
+        err << Texts::tr("%1: import: the title is empty; a test needs a title").arg(Program)
+            << '\n';
         return Refused;
     }
 
     QByteArray bytes;
     QString readError;
     if (!ReadInputFile(inPath, &bytes, &readError)) {
-        err << QStringLiteral("%1: cannot read %2: %3\n").arg(Program, inPath, readError);
+        err << Texts::tr("%1: cannot read %2: %3").arg(Program, inPath, readError) << '\n';
         return FileProblem;
     }
 
@@ -325,22 +343,25 @@ int importTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     options.fallbackTitle = QFileInfo(inPath).completeBaseName();
     const TestImport::Result result = TestImport::importBytes(bytes, options);
     if (result.format == Format::Unknown) {
-        err << QStringLiteral("%1: %2 is not Moodle XML, GIFT, Aiken or QTI 2.1\n")
-                   .arg(Program, inPath);
+        err << Texts::tr("%1: %2 is not Moodle XML, GIFT, Aiken or QTI 2.1").arg(Program, inPath)
+            << '\n';
         return FileProblem;
     }
     if (!result.error.isEmpty()) {
-        err << QStringLiteral("%1: %2 (%3): %4, nothing was written\n")
-                   .arg(Program, inPath, formatName(result.format), result.error);
+        err << Texts::tr("%1: %2 (%3): %4, nothing was written")
+                   .arg(Program, inPath, formatName(result.format), result.error)
+            << '\n';
         return Refused;
     }
     for (const QString &line : result.report)
         out << line << '\n';
     if (!result.refusals.isEmpty()) {
-        err << QStringLiteral("%1: %2 cannot become a test file as it is, nothing was written%3:\n")
-                   .arg(Program, inPath,
-                        options.lossy ? QString()
-                                      : QStringLiteral(" (--lossy cuts and replaces instead)"));
+        err << (options.lossy
+                    ? Texts::tr("%1: %2 cannot become a test file as it is, nothing was written:")
+                    : Texts::tr("%1: %2 cannot become a test file as it is, nothing was written "
+                                "(--lossy cuts and replaces instead):"))
+                   .arg(Program, inPath)
+            << '\n';
         for (const QString &refusal : result.refusals)
             err << "  " << refusal << '\n';
         return Refused;
@@ -348,14 +369,15 @@ int importTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     QString error;
     if (!WriteTestFile(outPath, int(result.questions.size()), result.notes, password,
                        result.totalPoints, result.title, result.questions, &error)) {
-        err << QStringLiteral("%1: cannot write %2: %3\n").arg(Program, outPath, error);
+        err << Texts::tr("%1: cannot write %2: %3").arg(Program, outPath, error) << '\n';
         return FileProblem;
     }
-    out << QStringLiteral("%1: %2 question%3 from %4 (%5)\n")
-               .arg(outPath)
-               .arg(result.questions.size())
-               .arg(result.questions.size() == 1 ? QString() : QStringLiteral("s"))
-               .arg(inPath, formatName(result.format));
+    out << Texts::tr("%1: %2 from %3 (%4)")
+               .arg(outPath,
+                    ToolMessages::counted(result.questions.size(),
+                                          QT_TRANSLATE_N_NOOP("ToolMessages", "%n question(s)")),
+                    inPath, formatName(result.format))
+        << '\n';
     return Success;
 }
 
@@ -364,15 +386,14 @@ int variant(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const Command &command = *findCommand(QStringLiteral("variant"));
     QCommandLineParser parser;
     const QCommandLineOption seedOption(
-        QStringLiteral("seed"), QStringLiteral("The seed, 0 to 4294967295."), QStringLiteral("N"));
-    const QCommandLineOption answersOption(
-        QStringLiteral("shuffle-answers"),
-        QStringLiteral("Reorders the answers of every question."));
+        QStringLiteral("seed"), Texts::tr("The seed, 0 to 4294967295."), QStringLiteral("N"));
+    const QCommandLineOption answersOption(QStringLiteral("shuffle-answers"),
+                                           Texts::tr("Reorders the answers of every question."));
     const QCommandLineOption questionsOption(QStringLiteral("shuffle-questions"),
-                                             QStringLiteral("Reorders the questions."));
-    const QCommandLineOption pickOption(
-        QStringLiteral("pick"), QStringLiteral("Takes K of the questions, chosen at random."),
-        QStringLiteral("K"));
+                                             Texts::tr("Reorders the questions."));
+    const QCommandLineOption pickOption(QStringLiteral("pick"),
+                                        Texts::tr("Takes K of the questions, chosen at random."),
+                                        QStringLiteral("K"));
     parser.addOption(seedOption);
     parser.addOption(answersOption);
     parser.addOption(questionsOption);
@@ -388,9 +409,10 @@ int variant(const QStringList &arguments, QTextStream &out, QTextStream &err)
         bool ok = false;
         const qulonglong value = parser.value(seedOption).toULongLong(&ok);
         if (!ok || value > 0xFFFFFFFFull || parser.value(seedOption).startsWith(u'+')) {
-            err << QStringLiteral("%1: variant: the seed must be a whole number from 0 to "
-                                  "4294967295, not \"%2\"\n")
-                       .arg(Program, parser.value(seedOption));
+            err << Texts::tr("%1: variant: the seed must be a whole number from 0 to 4294967295, "
+                             "not \"%2\"")
+                       .arg(Program, parser.value(seedOption))
+                << '\n';
             return Refused;
         }
         seed = std::uint32_t(value);
@@ -402,9 +424,10 @@ int variant(const QStringList &arguments, QTextStream &out, QTextStream &err)
         bool ok = false;
         pick = parser.value(pickOption).toInt(&ok);
         if (!ok || pick < 1) {
-            err << QStringLiteral("%1: variant: --pick takes a number of questions of at least 1, "
-                                  "not \"%2\"\n")
-                       .arg(Program, parser.value(pickOption));
+            err << Texts::tr("%1: variant: --pick takes a number of questions of at least 1, not "
+                             "\"%2\"")
+                       .arg(Program, parser.value(pickOption))
+                << '\n';
             return Refused;
         }
     }
@@ -414,12 +437,11 @@ int variant(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return FileProblem;
     const int count = int(contents.questions.size());
     if (pick > count) {
-        err << QStringLiteral("%1: variant: --pick %2, but %3 holds %4 question%5\n")
-                   .arg(Program)
-                   .arg(pick)
-                   .arg(testPath)
-                   .arg(count)
-                   .arg(count == 1 ? QString() : QStringLiteral("s"));
+        err << Texts::tr("%1: variant: --pick %2, but %3 holds %4")
+                   .arg(Program, QString::number(pick), testPath,
+                        ToolMessages::counted(
+                            count, QT_TRANSLATE_N_NOOP("ToolMessages", "%n question(s)")))
+            << '\n';
         return Refused;
     }
 
@@ -460,9 +482,10 @@ int variant(const QStringList &arguments, QTextStream &out, QTextStream &err)
     QString error;
     if (!WriteTestFile(outPath, int(questions.size()), header.notes,
                        StoredPassword(contents.header), total, header.title, questions, &error)) {
-        err << QStringLiteral("%1: cannot write %2: %3\n").arg(Program, outPath, error);
+        err << Texts::tr("%1: cannot write %2: %3").arg(Program, outPath, error) << '\n';
         return FileProblem;
     }
+    // What a script reads to make the same variant again: not translated.
     if (!parser.isSet(seedOption))
         out << "seed: " << seed << '\n';
     return Success;

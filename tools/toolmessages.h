@@ -6,7 +6,8 @@
 // The conventions every quizzano command follows in what it tells the user: each message is
 // one line on standard error that starts with "quizzano: ", and a number of things reads
 // "1 question", "2 questions". Commands write their messages through these, so that a new
-// command says things the same way.
+// command says things the same way. The messages are in the user's language (the
+// "commandline" catalogue); the prefix "quizzano:" never changes.
 namespace ToolMessages {
 
 extern const QString Program; // "quizzano"
@@ -14,8 +15,10 @@ extern const QString Program; // "quizzano"
 // Writes "quizzano: text" and a line break on err.
 void say(QTextStream &err, const QString &text);
 
-// "1 question", "0 questions", "-3 questions"; plural defaults to singular + "s".
-QString counted(qint64 n, const QString &singular, const QString &plural = QString());
+// A count of things in the user's language. numerus is the English message marked with
+// QT_TRANSLATE_N_NOOP("ToolMessages", "%n question(s)"); without a translation it reads
+// "1 question", "0 questions", "-3 questions".
+QString counted(qint64 n, const char *numerus);
 
 // How a test's password is bounded, in the same words wherever a command or its help says it.
 QString passwordLimit();

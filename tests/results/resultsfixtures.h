@@ -57,4 +57,22 @@ inline ResultRow row(const QString &name, const QString &sha, int score, const Q
     return r;
 }
 
+// A class's results file on the small test (sha its SHA-256). Lines: 1 header, 2 Ann (written
+// "=Ann", as a spreadsheet would take for a formula), 3 damaged, 4 Bob of another version,
+// 5 Cy, 6 Ed. Nobody circled question 1's c.
+inline QByteArray classRows(const QString &sha)
+{
+    QByteArray data = ResultsCsv::recordLine(ResultsCsv::headerFields(2));
+    data += ResultsCsv::recordLine(
+        ResultsCsv::rowFields(row("=Ann", sha, 20, "100.00%", 3, 0, { "a", "ab" })));
+    data += "2026-12-22T09:30:00+01:00,torn row\r\n";
+    data += ResultsCsv::recordLine(
+        ResultsCsv::rowFields(row("Bob", QString(64, 'b'), 0, "0.00%", 1, 1, { "b", "a" })));
+    data += ResultsCsv::recordLine(
+        ResultsCsv::rowFields(row("Cy", sha, 10, "50.00%", 1, 0, { "a", "" })));
+    data += ResultsCsv::recordLine(
+        ResultsCsv::rowFields(row("Ed", sha, 0, "0.00%", 1, 1, { "b", "a" })));
+    return data;
+}
+
 } // namespace ResultsFixture

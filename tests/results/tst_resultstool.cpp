@@ -13,8 +13,6 @@
 
 #include "csvreader.h"
 
-using ResultsFixture::row;
-
 namespace {
 
 struct Run
@@ -146,20 +144,9 @@ void TestResultsTool::usage()
         QVERIFY(run.err.contains("Usage: quizzano results"));
 }
 
-// Lines: 1 header, 2 Ann, 3 damaged, 4 Bob of another version, 5 Cy, 6 Ed.
 void TestResultsTool::writeClass()
 {
-    QByteArray data = ResultsCsv::recordLine(ResultsCsv::headerFields(2));
-    data += ResultsCsv::recordLine(
-        ResultsCsv::rowFields(row("=Ann", m_sha, 20, "100.00%", 3, 0, { "a", "ab" })));
-    data += "2026-12-22T09:30:00+01:00,torn row\r\n";
-    data += ResultsCsv::recordLine(
-        ResultsCsv::rowFields(row("Bob", QString(64, 'b'), 0, "0.00%", 1, 1, { "b", "a" })));
-    data += ResultsCsv::recordLine(
-        ResultsCsv::rowFields(row("Cy", m_sha, 10, "50.00%", 1, 0, { "a", "" })));
-    data += ResultsCsv::recordLine(
-        ResultsCsv::rowFields(row("Ed", m_sha, 0, "0.00%", 1, 1, { "b", "a" })));
-    QVERIFY(writeFile(m_results, data));
+    QVERIFY(writeFile(m_results, ResultsFixture::classRows(m_sha)));
 }
 
 void TestResultsTool::textReport()
