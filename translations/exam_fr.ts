@@ -168,7 +168,7 @@ Retry writes it again; Cancel goes on without recording it.</source>
     </message>
     <message>
         <source>Your result was not recorded in %1.</source>
-        <translation>Votre résultat n&apos;a pas été enregistré dans %1.</translation>
+        <translation>Résultat non enregistré dans %1.</translation>
     </message>
     <message>
         <source>Your result was added to %1.</source>

@@ -130,7 +130,7 @@ private Q_SLOTS:
     void initTestCase();
     void namePrompt_data() { languagesAndScales(); }
     void namePrompt();
-    void examWindow_data() { languagesAndScales(); }
+    void examWindow_data();
     void examWindow();
     void printMenuLetters_data();
     void printMenuLetters();
@@ -187,19 +187,38 @@ void TestExamTextFit::namePrompt()
     CHECK_FITS("the name prompt", TextFit::misfits(&prompt, scale));
 }
 
+void TestExamTextFit::examWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("recorded");
+    for (const char *language : { "en", "de", "fr" }) {
+        for (const qreal scale : { 1.0, 2.0 }) {
+            for (const bool recorded : { true, false })
+                QTest::addRow("%s at %d %%, %s", language, int(scale * 100),
+                              recorded ? "recorded" : "not recorded")
+                    << language << scale << recorded;
+        }
+    }
+}
+
 void TestExamTextFit::examWindow()
 {
     INSTALL_LANGUAGE();
     QFETCH(qreal, scale);
+    QFETCH(bool, recorded);
     ScriptedMessageBoxService messages;
     RecordingProcessStarter processes;
     RecordingHelpService help;
     const Services services{ &messages, &processes, &help };
-    // A results file deep in folders of long names, so that its line must be cut.
-    QString folder = m_dir.filePath(QStringLiteral("results-%1-%2").arg(language).arg(scale));
+    // A results file deep in folders of long names, so that its line must be cut; where it is
+    // not recorded, its folder is missing and the message is cancelled.
+    QString folder
+        = m_dir.filePath(QStringLiteral("results-%1-%2-%3").arg(language).arg(scale).arg(recorded));
     for (int i = 0; i < 6; ++i)
         folder += QStringLiteral("/a-folder-with-a-rather-long-name-%1").arg(i);
-    QVERIFY(QDir().mkpath(folder));
+    if (recorded)
+        QVERIFY(QDir().mkpath(folder));
     const QString results = folder + QStringLiteral("/class.csv");
     ExamWindow window(services,
                       ExamWindow::StartUpArguments{ m_dir.filePath("program"), m_test, results },
@@ -222,17 +241,18 @@ void TestExamTextFit::examWindow()
     const ResultsPanel *page = window.resultsPanel();
     QVERIFY(page->isVisibleTo(&window));
     CHECK_FITS("the results page", resultsPageMisfits(page, scale));
+    QCOMPARE(messages.messages().size(), recorded ? 0 : 1);
     // The recording line is cut in its middle: its words before and after the path stay.
-    const ElidedLabel *recorded = page->plblRecorded;
-    QVERIFY(recorded->isVisibleTo(&window));
-    const QString line = recorded->text();
+    const ElidedLabel *recordingLine = page->plblRecorded;
+    QVERIFY(recordingLine->isVisibleTo(&window));
+    const QString line = recordingLine->text();
     QVERIFY2(line.contains(QDir::toNativeSeparators(results)), qPrintable(line));
-    const QString shown = recorded->shownText();
+    const QString shown = recordingLine->shownText();
     const QString before = line.left(line.indexOf(QDir::toNativeSeparators(results)));
     QVERIFY2(shown.startsWith(before), qPrintable(shown));
     QVERIFY2(shown.endsWith(line.right(8)), qPrintable(shown));
-    QVERIFY2(QFontMetricsF(recorded->font()).horizontalAdvance(shown)
-                 <= recorded->contentsRect().width() + 0.5,
+    QVERIFY2(QFontMetricsF(recordingLine->font()).horizontalAdvance(shown)
+                 <= recordingLine->contentsRect().width() + 0.5,
              qPrintable(shown));
 
     // The review of the last question, with its ticks, crosses and points.
