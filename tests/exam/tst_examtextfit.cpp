@@ -11,6 +11,7 @@
 #include "translations.h"
 #include "windowchrome.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QRegularExpression>
@@ -262,6 +263,17 @@ void TestExamTextFit::examWindow()
     QVERIFY(window.lblPoint[1]->isVisibleTo(&window));
     QVERIFY(window.imgWrong[1]->isVisibleTo(&window));
     CHECK_FITS("the review", TextFit::misfits(&window, scale));
+    // What a screen reader says there comes from the attempt, in the same language.
+    const QHash<QString, QStringList> spoken{
+        { "en", { "Question 253 of 253: ", "chosen, wrong answer, -10 points" } },
+        { "de", { "Frage 253 von 253: ", "gewählt, falsche Antwort, -10 Punkte" } },
+        { "fr", { "Question 253 sur 253\u00a0: ", "choisie, réponse fausse, -10 points" } },
+    };
+    QVERIFY2(window.lblQuestion->accessibleName().startsWith(spoken[language].at(0)),
+             qPrintable(window.lblQuestion->accessibleName()));
+    QAccessibleInterface *letter = QAccessible::queryAccessibleInterface(window.lblLetter[1]);
+    QVERIFY(letter);
+    QCOMPARE(letter->text(QAccessible::Description), spoken[language].at(1));
 }
 
 void TestExamTextFit::printMenuLetters_data()
