@@ -2,6 +2,364 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Interchange</name>
+    <message>
+        <source>line %1: %2, left out</source>
+        <translation>Zeile %1: %2, weggelassen</translation>
+    </message>
+    <message>
+        <source>line %1: an ANSWER line without a question, left out</source>
+        <translation>Zeile %1: eine ANSWER-Zeile ohne Frage, weggelassen</translation>
+    </message>
+    <message>
+        <source>ANSWER names &quot;%1&quot;, which is none of its answers</source>
+        <translation>ANSWER nennt „%1“, und das ist keine ihrer Antworten</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>a question without an ANSWER line</source>
+        <translation>eine Frage ohne ANSWER-Zeile</translation>
+    </message>
+    <message>
+        <source>question %1, answer %2</source>
+        <translation>Frage %1, Antwort %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 points in a question without positive points, written as %3%</source>
+        <translation>%1: %2 Punkte in einer Frage ohne positive Punkte, als %3% geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 points is %4%, written as %5%</source>
+        <translation>%1: %2 von %3 Punkten sind %4%, als %5% geschrieben</translation>
+    </message>
+    <message>
+        <source>line %1: text after the category line left out</source>
+        <translation>Zeile %1: Text nach der Kategoriezeile weggelassen</translation>
+    </message>
+    <message>
+        <source>line %1: category &quot;%2&quot;: a test has one title, its questions join the test</source>
+        <translation>Zeile %1: Kategorie „%2“: Ein Test hat nur einen Titel, ihre Fragen kommen zum Test hinzu</translation>
+    </message>
+    <message>
+        <source>line %1, question &quot;%2&quot;</source>
+        <translation>Zeile %1, Frage „%2“</translation>
+    </message>
+    <message>
+        <source>%1: a description without answers, left out</source>
+        <translation>%1: eine Beschreibung ohne Antworten, weggelassen</translation>
+    </message>
+    <message>
+        <source>%1: the answers&apos; &quot;{&quot; is never closed, left out</source>
+        <translation>%1: die Klammer „{“ der Antworten wird nie geschlossen, weggelassen</translation>
+    </message>
+    <message>
+        <source>%1: an essay question, left out</source>
+        <translation>%1: eine Freitextfrage, weggelassen</translation>
+    </message>
+    <message>
+        <source>%1: a numerical question, left out</source>
+        <translation>%1: eine numerische Frage, weggelassen</translation>
+    </message>
+    <message>
+        <source>%1: feedback dropped</source>
+        <translation>%1: Feedback entfernt</translation>
+    </message>
+    <message>
+        <source>%1: a matching question, left out</source>
+        <translation>%1: eine Zuordnungsfrage, weggelassen</translation>
+    </message>
+    <message>
+        <source>%1: answers without = or ~, left out</source>
+        <translation>%1: Antworten ohne = oder ~, weggelassen</translation>
+    </message>
+    <message>
+        <source>%1: a short-answer question, left out</source>
+        <translation>%1: eine Kurzantwortfrage, weggelassen</translation>
+    </message>
+    <message>
+        <source>%1: %2 picture or media dropped</source>
+        <translation>%1: %2 Bild oder Medium entfernt</translation>
+    </message>
+    <message>
+        <source>%1: %2 pictures or media dropped</source>
+        <translation>%1: %2 Bilder oder Medien entfernt</translation>
+    </message>
+    <message>
+        <source>question %1 %2 (line %3)</source>
+        <translation>Frage %1 %2 (Zeile %3)</translation>
+    </message>
+    <message>
+        <source>%1: a question of type %2, left out</source>
+        <translation>%1: eine Frage vom Typ %2, weggelassen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>the question&apos;s</source>
+        <extracomment>Whose pictures or files were dropped, put in for %2 of &quot;%1: %2 pictures or media dropped (%3)&quot; and &quot;%1: %2 attached files dropped (%3)&quot;.</extracomment>
+        <translation>der Frage</translation>
+    </message>
+    <message>
+        <source>%1, answer %2: the fraction %3 is no number, taken as 0</source>
+        <translation>%1, Antwort %2: der Anteil %3 ist keine Zahl, als 0 genommen</translation>
+    </message>
+    <message>
+        <source>answer %1&apos;s</source>
+        <translation>der Antwort %1</translation>
+    </message>
+    <message>
+        <source>answer %1</source>
+        <translation>Antwort %1</translation>
+    </message>
+    <message>
+        <source>%1: feedback dropped (%2)</source>
+        <translation>%1: Feedback entfernt (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 hint dropped</source>
+        <translation>%1: %2 Hinweis entfernt</translation>
+    </message>
+    <message>
+        <source>%1: %2 hints dropped</source>
+        <translation>%1: %2 Hinweise entfernt</translation>
+    </message>
+    <message>
+        <source>%1: tags dropped</source>
+        <translation>%1: Schlagwörter entfernt</translation>
+    </message>
+    <message>
+        <source>category %1 (line %2)</source>
+        <translation>Kategorie %1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>the description&apos;s</source>
+        <translation>der Beschreibung</translation>
+    </message>
+    <message>
+        <source>category %1 (line %2): a test has one title, its questions join the test</source>
+        <translation>Kategorie %1 (Zeile %2): Ein Test hat nur einen Titel, ihre Fragen kommen zum Test hinzu</translation>
+    </message>
+    <message>
+        <source>%1: %2 picture or media dropped (%3)</source>
+        <translation>%1: Bild oder Medium %2 entfernt (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 pictures or media dropped (%3)</source>
+        <translation>%1: Bilder oder Medien %2 entfernt (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 attached file dropped (%3)</source>
+        <translation>%1: angehängte Datei %2 entfernt (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 attached files dropped (%3)</source>
+        <translation>%1: angehängte Dateien %2 entfernt (%3)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>the document is &lt;%1&gt;, not a Moodle &lt;quiz&gt;</source>
+        <translation>das Dokument ist &lt;%1&gt;, kein Moodle-&lt;quiz&gt;</translation>
+    </message>
+    <message>
+        <source>line %1: &lt;%2&gt; is not a question, left out</source>
+        <translation>Zeile %1: &lt;%2&gt; ist keine Frage, weggelassen</translation>
+    </message>
+    <message>
+        <source>malformed XML at %1: %2</source>
+        <translation>fehlerhaftes XML in %1: %2</translation>
+    </message>
+    <message>
+        <source>the document is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>das Dokument ist &lt;%1&gt;, nicht &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>malformed XML at line %1, column %2: %3</source>
+        <translation>fehlerhaftes XML in Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>malformed XML: %1</source>
+        <translation>fehlerhaftes XML: %1</translation>
+    </message>
+    <message>
+        <source>no &lt;%1&gt; element</source>
+        <translation>kein &lt;%1&gt;-Element</translation>
+    </message>
+    <message>
+        <source>%1, item %2</source>
+        <translation>%1, Aufgabe %2</translation>
+    </message>
+    <message>
+        <source>%1: no choiceInteraction, left out</source>
+        <translation>%1: keine choiceInteraction, weggelassen</translation>
+    </message>
+    <message>
+        <source>%1: a %2, left out</source>
+        <translation>%1: eine %2, weggelassen</translation>
+    </message>
+    <message>
+        <source>%1: the bounds of the item&apos;s score dropped, each choice keeps its points</source>
+        <translation>%1: die Grenzen der Punktzahl der Aufgabe entfernt, jede Auswahl behält ihre Punkte</translation>
+    </message>
+    <message>
+        <source>%1, choice %2: %3 points rounded to whole points</source>
+        <translation>%1, Auswahl %2: %3 Punkte auf ganze Punkte gerundet</translation>
+    </message>
+    <message>
+        <source>%1: no mapping of points; the right choices share 100 points</source>
+        <translation>%1: keine Punktezuordnung; die richtigen Auswahlen teilen sich 100 Punkte</translation>
+    </message>
+    <message>
+        <source>the manifest names the test %1, which the package lacks</source>
+        <translation>das Manifest nennt den Test %1, der im Paket fehlt</translation>
+    </message>
+    <message>
+        <source>%1: the test&apos;s pictures dropped</source>
+        <translation>%1: die Bilder des Tests entfernt</translation>
+    </message>
+    <message>
+        <source>the package holds no QTI item</source>
+        <translation>das Paket enthält keine QTI-Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1: listed, but not in the package, left out</source>
+        <translation>%1: aufgeführt, aber nicht im Paket, weggelassen</translation>
+    </message>
+    <message>
+        <source>%1: %2, left out</source>
+        <translation>%1: %2, weggelassen</translation>
+    </message>
+    <message>
+        <source>no question has exactly one answer with positive points, which is all Aiken holds</source>
+        <translation>keine Frage hat genau eine Antwort mit positiven Punkten, und nur solche fasst Aiken</translation>
+    </message>
+    <message>
+        <source>no format</source>
+        <translation>kein Format</translation>
+    </message>
+    <message>
+        <source>a zero character</source>
+        <translation>ein Nullzeichen</translation>
+    </message>
+    <message>
+        <source>Windows-1252 has no character for %1</source>
+        <translation>Windows-1252 hat kein Zeichen für %1</translation>
+    </message>
+    <message>
+        <source>replaced by &quot;?&quot;</source>
+        <translation>durch „?“ ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 characters long (a line break counts 2); the field holds %2</source>
+        <translation>%1 Zeichen lang (ein Zeilenumbruch zählt 2); das Feld fasst %2</translation>
+    </message>
+    <message>
+        <source>cut to %1</source>
+        <translation>auf %1 gekürzt</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>Where, what is wrong, and what the import changed about it.</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Where, and what is wrong.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>der Titel</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>die Anmerkungen</translation>
+    </message>
+    <message>
+        <source>the file holds no multiple-choice or true/false question</source>
+        <translation>die Datei enthält keine Multiple-Choice- oder Wahr/Falsch-Frage</translation>
+    </message>
+    <message>
+        <source>the test</source>
+        <translation>der Test</translation>
+    </message>
+    <message>
+        <source>%1 questions; a test file holds at most %2</source>
+        <translation>%1 Fragen; eine Testdatei fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>questions %1 to %2 (from %3) left out</source>
+        <translation>Fragen %1 bis %2 (ab %3) weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 (question %2 of the test)</source>
+        <translation>%1 (Frage %2 des Tests)</translation>
+    </message>
+    <message>
+        <source>%1, answer %2: %3 is outside %4..%5, taken as %6</source>
+        <translation>%1, Antwort %2: %3 liegt außerhalb von %4..%5, als %6 genommen</translation>
+    </message>
+    <message>
+        <source>%1 answers; a question holds at most %2</source>
+        <translation>%1 Antworten; eine Frage fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>answer %1 (the lowest points) left out</source>
+        <translation>Antwort %1 (die wenigsten Punkte) weggelassen</translation>
+    </message>
+    <message>
+        <source>answers %1 (the lowest points) left out</source>
+        <translation>Antworten %1 (die wenigsten Punkte) weggelassen</translation>
+    </message>
+    <message>
+        <source>%1, answer %2</source>
+        <translation>%1, Antwort %2</translation>
+    </message>
+    <message>
+        <source>the positive points add up to %1; a test file holds at most %2</source>
+        <translation>die positiven Punkte ergeben zusammen %1; eine Testdatei fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>not Moodle XML, GIFT, Aiken or QTI 2.1</source>
+        <translation>weder Moodle XML noch GIFT, Aiken oder QTI 2.1</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>Elemente mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>the document ends inside an element</source>
+        <translation>das Dokument endet innerhalb eines Elements</translation>
+    </message>
+    <message>
+        <source>not a readable zip archive: %1</source>
+        <translation>kein lesbares ZIP-Archiv: %1</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 files, more than the %2 read</source>
+        <translation>das Archiv enthält %1 Dateien, mehr als die %2, die gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in the archive: %2</source>
+        <translation>%1 im Archiv ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>%1 in the archive unpacks to more than %2 MiB</source>
+        <translation>%1 im Archiv ist entpackt größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>cannot read the archive back</source>
+        <translation>das Archiv lässt sich nicht zurücklesen</translation>
+    </message>
+</context>
+<context>
     <name>PrintSheet</name>
     <message>
         <source>Answer key</source>

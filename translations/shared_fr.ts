@@ -2,6 +2,364 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Interchange</name>
+    <message>
+        <source>line %1: %2, left out</source>
+        <translation>ligne %1&#xa0;: %2&#xa0;; question ignorée</translation>
+    </message>
+    <message>
+        <source>line %1: an ANSWER line without a question, left out</source>
+        <translation>ligne %1&#xa0;: une ligne ANSWER sans question, ignorée</translation>
+    </message>
+    <message>
+        <source>ANSWER names &quot;%1&quot;, which is none of its answers</source>
+        <translation>ANSWER désigne «&#xa0;%1&#xa0;», qui n&apos;est aucune de ses réponses</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>a question without an ANSWER line</source>
+        <translation>une question sans ligne ANSWER</translation>
+    </message>
+    <message>
+        <source>question %1, answer %2</source>
+        <translation>question %1, réponse %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 points in a question without positive points, written as %3%</source>
+        <translation>%1&#xa0;: %2 points dans une question sans points positifs, écrits %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 points is %4%, written as %5%</source>
+        <translation>%1&#xa0;: %2 points sur %3 font %4&#xa0;%, écrits %5&#xa0;%</translation>
+    </message>
+    <message>
+        <source>line %1: text after the category line left out</source>
+        <translation>ligne %1&#xa0;: texte après la ligne de catégorie ignoré</translation>
+    </message>
+    <message>
+        <source>line %1: category &quot;%2&quot;: a test has one title, its questions join the test</source>
+        <translation>ligne %1&#xa0;: catégorie «&#xa0;%2&#xa0;»&#xa0;: un test n&apos;a qu&apos;un titre, ses questions rejoignent le test</translation>
+    </message>
+    <message>
+        <source>line %1, question &quot;%2&quot;</source>
+        <translation>ligne %1, question «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: a description without answers, left out</source>
+        <translation>%1&#xa0;: une description sans réponses, ignorée</translation>
+    </message>
+    <message>
+        <source>%1: the answers&apos; &quot;{&quot; is never closed, left out</source>
+        <translation>%1&#xa0;: l&apos;accolade «&#xa0;{&#xa0;» des réponses n&apos;est jamais fermée&#xa0;; question ignorée</translation>
+    </message>
+    <message>
+        <source>%1: an essay question, left out</source>
+        <translation>%1&#xa0;: une question de type composition, ignorée</translation>
+    </message>
+    <message>
+        <source>%1: a numerical question, left out</source>
+        <translation>%1&#xa0;: une question numérique, ignorée</translation>
+    </message>
+    <message>
+        <source>%1: feedback dropped</source>
+        <translation>%1&#xa0;: rétroaction supprimée</translation>
+    </message>
+    <message>
+        <source>%1: a matching question, left out</source>
+        <translation>%1&#xa0;: une question d&apos;appariement, ignorée</translation>
+    </message>
+    <message>
+        <source>%1: answers without = or ~, left out</source>
+        <translation>%1&#xa0;: des réponses sans = ni ~&#xa0;; question ignorée</translation>
+    </message>
+    <message>
+        <source>%1: a short-answer question, left out</source>
+        <translation>%1&#xa0;: une question à réponse courte, ignorée</translation>
+    </message>
+    <message>
+        <source>%1: %2 picture or media dropped</source>
+        <translation>%1&#xa0;: %2 image ou média supprimé</translation>
+    </message>
+    <message>
+        <source>%1: %2 pictures or media dropped</source>
+        <translation>%1&#xa0;: %2 images ou médias supprimés</translation>
+    </message>
+    <message>
+        <source>question %1 %2 (line %3)</source>
+        <translation>question %1 %2 (ligne %3)</translation>
+    </message>
+    <message>
+        <source>%1: a question of type %2, left out</source>
+        <translation>%1&#xa0;: une question de type %2, ignorée</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>the question&apos;s</source>
+        <extracomment>Whose pictures or files were dropped, put in for %2 of &quot;%1: %2 pictures or media dropped (%3)&quot; and &quot;%1: %2 attached files dropped (%3)&quot;.</extracomment>
+        <translation>de la question</translation>
+    </message>
+    <message>
+        <source>%1, answer %2: the fraction %3 is no number, taken as 0</source>
+        <translation>%1, réponse %2&#xa0;: la fraction %3 n&apos;est pas un nombre, prise pour 0</translation>
+    </message>
+    <message>
+        <source>answer %1&apos;s</source>
+        <translation>de la réponse %1</translation>
+    </message>
+    <message>
+        <source>answer %1</source>
+        <translation>réponse %1</translation>
+    </message>
+    <message>
+        <source>%1: feedback dropped (%2)</source>
+        <translation>%1&#xa0;: rétroaction supprimée (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 hint dropped</source>
+        <translation>%1&#xa0;: %2 indice supprimé</translation>
+    </message>
+    <message>
+        <source>%1: %2 hints dropped</source>
+        <translation>%1&#xa0;: %2 indices supprimés</translation>
+    </message>
+    <message>
+        <source>%1: tags dropped</source>
+        <translation>%1&#xa0;: étiquettes supprimées</translation>
+    </message>
+    <message>
+        <source>category %1 (line %2)</source>
+        <translation>catégorie %1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>the description&apos;s</source>
+        <translation>de la description</translation>
+    </message>
+    <message>
+        <source>category %1 (line %2): a test has one title, its questions join the test</source>
+        <translation>catégorie %1 (ligne %2)&#xa0;: un test n&apos;a qu&apos;un titre, ses questions rejoignent le test</translation>
+    </message>
+    <message>
+        <source>%1: %2 picture or media dropped (%3)</source>
+        <translation>%1&#xa0;: image ou média %2 supprimé (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 pictures or media dropped (%3)</source>
+        <translation>%1&#xa0;: images ou médias %2 supprimés (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 attached file dropped (%3)</source>
+        <translation>%1&#xa0;: fichier joint %2 supprimé (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 attached files dropped (%3)</source>
+        <translation>%1&#xa0;: fichiers joints %2 supprimés (%3)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>the document is &lt;%1&gt;, not a Moodle &lt;quiz&gt;</source>
+        <translation>le document est &lt;%1&gt; et non un &lt;quiz&gt; Moodle</translation>
+    </message>
+    <message>
+        <source>line %1: &lt;%2&gt; is not a question, left out</source>
+        <translation>ligne %1&#xa0;: &lt;%2&gt; n&apos;est pas une question, ignoré</translation>
+    </message>
+    <message>
+        <source>malformed XML at %1: %2</source>
+        <translation>XML mal formé (%1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the document is &lt;%1&gt;, not &lt;%2&gt;</source>
+        <translation>le document est &lt;%1&gt; et non &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>malformed XML at line %1, column %2: %3</source>
+        <translation>XML mal formé ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>malformed XML: %1</source>
+        <translation>XML mal formé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no &lt;%1&gt; element</source>
+        <translation>aucun élément &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1, item %2</source>
+        <translation>%1, item %2</translation>
+    </message>
+    <message>
+        <source>%1: no choiceInteraction, left out</source>
+        <translation>%1&#xa0;: aucune choiceInteraction&#xa0;; item ignoré</translation>
+    </message>
+    <message>
+        <source>%1: a %2, left out</source>
+        <translation>%1&#xa0;: une %2&#xa0;; item ignoré</translation>
+    </message>
+    <message>
+        <source>%1: the bounds of the item&apos;s score dropped, each choice keeps its points</source>
+        <translation>%1&#xa0;: bornes du score de l&apos;item supprimées, chaque choix garde ses points</translation>
+    </message>
+    <message>
+        <source>%1, choice %2: %3 points rounded to whole points</source>
+        <translation>%1, choix %2&#xa0;: %3 points arrondis à des points entiers</translation>
+    </message>
+    <message>
+        <source>%1: no mapping of points; the right choices share 100 points</source>
+        <translation>%1&#xa0;: aucune correspondance de points&#xa0;; les choix justes se partagent 100 points</translation>
+    </message>
+    <message>
+        <source>the manifest names the test %1, which the package lacks</source>
+        <translation>le manifeste désigne le test %1, absent du paquet</translation>
+    </message>
+    <message>
+        <source>%1: the test&apos;s pictures dropped</source>
+        <translation>%1&#xa0;: images du test supprimées</translation>
+    </message>
+    <message>
+        <source>the package holds no QTI item</source>
+        <translation>le paquet ne contient aucun item QTI</translation>
+    </message>
+    <message>
+        <source>%1: listed, but not in the package, left out</source>
+        <translation>%1&#xa0;: listé mais absent du paquet, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: %2, left out</source>
+        <translation>%1&#xa0;: %2&#xa0;; ignoré</translation>
+    </message>
+    <message>
+        <source>no question has exactly one answer with positive points, which is all Aiken holds</source>
+        <translation>aucune question n&apos;a exactement une réponse à points positifs, seul cas que le format Aiken accepte</translation>
+    </message>
+    <message>
+        <source>no format</source>
+        <translation>aucun format</translation>
+    </message>
+    <message>
+        <source>a zero character</source>
+        <translation>un caractère nul</translation>
+    </message>
+    <message>
+        <source>Windows-1252 has no character for %1</source>
+        <translation>Windows-1252 n&apos;a aucun caractère pour %1</translation>
+    </message>
+    <message>
+        <source>replaced by &quot;?&quot;</source>
+        <translation>remplacé par «&#xa0;?&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 characters long (a line break counts 2); the field holds %2</source>
+        <translation>longueur de %1 caractères (un saut de ligne compte pour 2)&#xa0;; le champ en contient %2</translation>
+    </message>
+    <message>
+        <source>cut to %1</source>
+        <translation>coupé à %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>Where, what is wrong, and what the import changed about it.</extracomment>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Where, and what is wrong.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>le titre</translation>
+    </message>
+    <message>
+        <source>the notes</source>
+        <translation>les remarques</translation>
+    </message>
+    <message>
+        <source>the file holds no multiple-choice or true/false question</source>
+        <translation>le fichier ne contient aucune question à choix multiple ou vrai/faux</translation>
+    </message>
+    <message>
+        <source>the test</source>
+        <translation>le test</translation>
+    </message>
+    <message>
+        <source>%1 questions; a test file holds at most %2</source>
+        <translation>%1 questions&#xa0;; un fichier de test en contient au plus %2</translation>
+    </message>
+    <message>
+        <source>questions %1 to %2 (from %3) left out</source>
+        <translation>questions %1 à %2 (à partir de %3) ignorées</translation>
+    </message>
+    <message>
+        <source>%1 (question %2 of the test)</source>
+        <translation>%1 (question %2 du test)</translation>
+    </message>
+    <message>
+        <source>%1, answer %2: %3 is outside %4..%5, taken as %6</source>
+        <translation>%1, réponse %2&#xa0;: %3 est hors de %4..%5, pris pour %6</translation>
+    </message>
+    <message>
+        <source>%1 answers; a question holds at most %2</source>
+        <translation>%1 réponses&#xa0;; une question en contient au plus %2</translation>
+    </message>
+    <message>
+        <source>answer %1 (the lowest points) left out</source>
+        <translation>réponse %1 (le moins de points) ignorée</translation>
+    </message>
+    <message>
+        <source>answers %1 (the lowest points) left out</source>
+        <translation>réponses %1 (le moins de points) ignorées</translation>
+    </message>
+    <message>
+        <source>%1, answer %2</source>
+        <translation>%1, réponse %2</translation>
+    </message>
+    <message>
+        <source>the positive points add up to %1; a test file holds at most %2</source>
+        <translation>les points positifs totalisent %1&#xa0;; un fichier de test en contient au plus %2</translation>
+    </message>
+    <message>
+        <source>not Moodle XML, GIFT, Aiken or QTI 2.1</source>
+        <translation>ni Moodle XML, ni GIFT, ni Aiken, ni QTI 2.1</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>éléments imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>the document ends inside an element</source>
+        <translation>le document se termine à l&apos;intérieur d&apos;un élément</translation>
+    </message>
+    <message>
+        <source>not a readable zip archive: %1</source>
+        <translation>archive zip illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the archive holds %1 files, more than the %2 read</source>
+        <translation>l&apos;archive contient %1 fichiers, plus que les %2 lus</translation>
+    </message>
+    <message>
+        <source>cannot read %1 in the archive: %2</source>
+        <translation>impossible de lire %1 dans l&apos;archive&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 in the archive unpacks to more than %2 MiB</source>
+        <translation>%1 dans l&apos;archive dépasse %2 Mio une fois décompressé</translation>
+    </message>
+    <message>
+        <source>cannot read the archive back</source>
+        <translation>impossible de relire l&apos;archive</translation>
+    </message>
+</context>
+<context>
     <name>PrintSheet</name>
     <message>
         <source>Answer key</source>

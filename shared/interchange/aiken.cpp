@@ -63,7 +63,7 @@ ReadResult read(const QByteArray &bytes)
     const QStringList lines = decodeText(bytes).split(u'\n');
     Pending q;
     const auto leaveOut = [&quiz](const Pending &p, const QString &why) {
-        quiz.report.append(QStringLiteral("line %1: %2, left out").arg(p.line).arg(why));
+        quiz.report.append(Wording::tr("line %1: %2, left out").arg(p.line).arg(why));
     };
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
@@ -74,7 +74,7 @@ ReadResult read(const QByteArray &bytes)
         if (answer.hasMatch()) {
             if (!q.started() || q.answers.isEmpty()) {
                 quiz.report.append(
-                    QStringLiteral("line %1: an ANSWER line without a question, left out")
+                    Wording::tr("line %1: an ANSWER line without a question, left out")
                         .arg(number));
                 q = Pending();
                 continue;
@@ -83,13 +83,13 @@ ReadResult read(const QByteArray &bytes)
             const int right = letter.size() == 1 ? int(q.letters.indexOf(letter.at(0))) : -1;
             if (right < 0) {
                 leaveOut(q,
-                         QStringLiteral("ANSWER names \"%1\", which is none of its answers")
+                         Wording::tr("ANSWER names \"%1\", which is none of its answers")
                              .arg(answer.captured(1)));
                 q = Pending();
                 continue;
             }
             Question out;
-            out.place = QStringLiteral("line %1").arg(q.line);
+            out.place = Wording::tr("line %1").arg(q.line);
             out.text = HtmlText::trimmedPlain(q.text.join(u'\n'));
             for (int a = 0; a < q.answers.size(); ++a)
                 out.answers.append(Answer{ q.answers.at(a), a == right ? 100.0 : 0.0, -1 });
@@ -105,7 +105,7 @@ ReadResult read(const QByteArray &bytes)
         }
         if (q.started() && !q.answers.isEmpty()) {
             // A line that is no answer after the answers: the question before had no ANSWER.
-            leaveOut(q, QStringLiteral("a question without an ANSWER line"));
+            leaveOut(q, Wording::tr("a question without an ANSWER line"));
             q = Pending();
         }
         if (!q.started())
@@ -113,7 +113,7 @@ ReadResult read(const QByteArray &bytes)
         q.text.append(line.trimmed());
     }
     if (q.started())
-        leaveOut(q, QStringLiteral("a question without an ANSWER line"));
+        leaveOut(q, Wording::tr("a question without an ANSWER line"));
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "fractions.h"
 
+#include "quiz.h"
+
 #include <cmath>
 
 namespace {
@@ -48,13 +50,14 @@ Fraction of(int points, int base)
 
 QString movedText(int question, const QString &letter, int points, int base, const Fraction &f)
 {
-    const QString at = QStringLiteral("question %1, answer %2").arg(question).arg(letter);
+    const QString at = Interchange::Wording::tr("question %1, answer %2").arg(question).arg(letter);
     if (base <= 0)
-        return QStringLiteral("%1: %2 points in a question without positive points, written as %3%")
+        return Interchange::Wording::tr(
+                   "%1: %2 points in a question without positive points, written as %3%")
             .arg(at)
             .arg(points)
             .arg(f.text);
-    return QStringLiteral("%1: %2 of %3 points is %4%, written as %5%")
+    return Interchange::Wording::tr("%1: %2 of %3 points is %4%, written as %5%")
         .arg(at)
         .arg(points)
         .arg(base)

@@ -113,8 +113,8 @@ public:
         if (first.startsWith(QLatin1String("$CATEGORY:"))) {
             category(body.first(), first.mid(10).trimmed(), comments);
             for (int i = 1; i < body.size(); ++i)
-                m_quiz->report.append(QStringLiteral("line %1: text after the category line "
-                                                     "left out")
+                m_quiz->report.append(Wording::tr("line %1: text after the category line "
+                                                  "left out")
                                           .arg(body.at(i).number));
             return;
         }
@@ -136,8 +136,8 @@ private:
     void category(const Line &line, const QString &path, const QStringList &comments)
     {
         if (m_hasCategory) {
-            m_quiz->report.append(QStringLiteral("line %1: category \"%2\": a test has one "
-                                                 "title, its questions join the test")
+            m_quiz->report.append(Wording::tr("line %1: category \"%2\": a test has one "
+                                              "title, its questions join the test")
                                       .arg(line.number)
                                       .arg(path));
             return;
@@ -160,8 +160,8 @@ private:
             }
         }
         const QString place = name.isEmpty()
-            ? QStringLiteral("line %1").arg(lineNumber)
-            : QStringLiteral("line %1, question \"%2\"").arg(lineNumber).arg(name);
+            ? Wording::tr("line %1").arg(lineNumber)
+            : Wording::tr("line %1, question \"%2\"").arg(lineNumber).arg(name);
 
         TextFormat format = TextFormat::Moodle;
         if (rest.startsWith(u'[')) {
@@ -179,13 +179,13 @@ private:
         const int open = findUnescaped(rest, u'{');
         if (open < 0) {
             m_quiz->report.append(
-                QStringLiteral("%1: a description without answers, left out").arg(place));
+                Wording::tr("%1: a description without answers, left out").arg(place));
             return;
         }
         const int close = findUnescaped(rest, u'}', open + 1);
         if (close < 0) {
             m_quiz->report.append(
-                QStringLiteral("%1: the answers' \"{\" is never closed, left out").arg(place));
+                Wording::tr("%1: the answers' \"{\" is never closed, left out").arg(place));
             return;
         }
         const QString before = rest.left(open);
@@ -207,11 +207,11 @@ private:
                        : u' ' + tail);
 
         if (inside.isEmpty()) {
-            m_quiz->report.append(QStringLiteral("%1: an essay question, left out").arg(place));
+            m_quiz->report.append(Wording::tr("%1: an essay question, left out").arg(place));
             return;
         }
         if (inside.startsWith(u'#')) {
-            m_quiz->report.append(QStringLiteral("%1: a numerical question, left out").arg(place));
+            m_quiz->report.append(Wording::tr("%1: a numerical question, left out").arg(place));
             return;
         }
         QString word = inside;
@@ -225,13 +225,13 @@ private:
             out.answers = { Answer{ QStringLiteral("True"), isTrue ? 100.0 : 0.0, -1 },
                             Answer{ QStringLiteral("False"), isTrue ? 0.0 : 100.0, -1 } };
             if (feedbackAt >= 0)
-                m_quiz->report.append(QStringLiteral("%1: feedback dropped").arg(place));
+                m_quiz->report.append(Wording::tr("%1: feedback dropped").arg(place));
             dropImages(place, images);
             m_quiz->questions.append(out);
             return;
         }
         if (findUnescaped(inside, QStringLiteral("->")) >= 0) {
-            m_quiz->report.append(QStringLiteral("%1: a matching question, left out").arg(place));
+            m_quiz->report.append(Wording::tr("%1: a matching question, left out").arg(place));
             return;
         }
 
@@ -280,17 +280,15 @@ private:
             out.answers.append(Answer{ plain(body, format, &images), points, -1 });
         }
         if (starts.isEmpty()) {
-            m_quiz->report.append(
-                QStringLiteral("%1: answers without = or ~, left out").arg(place));
+            m_quiz->report.append(Wording::tr("%1: answers without = or ~, left out").arg(place));
             return;
         }
         if (!anyWrong) {
-            m_quiz->report.append(
-                QStringLiteral("%1: a short-answer question, left out").arg(place));
+            m_quiz->report.append(Wording::tr("%1: a short-answer question, left out").arg(place));
             return;
         }
         if (feedback)
-            m_quiz->report.append(QStringLiteral("%1: feedback dropped").arg(place));
+            m_quiz->report.append(Wording::tr("%1: feedback dropped").arg(place));
         dropImages(place, images);
         m_quiz->questions.append(out);
     }
@@ -298,10 +296,9 @@ private:
     void dropImages(const QString &place, int images)
     {
         if (images > 0)
-            m_quiz->report.append(QStringLiteral("%1: %2 picture%3 or media dropped")
-                                      .arg(place)
-                                      .arg(images)
-                                      .arg(images == 1 ? QString() : QStringLiteral("s")));
+            m_quiz->report.append((images == 1 ? Wording::tr("%1: %2 picture or media dropped")
+                                               : Wording::tr("%1: %2 pictures or media dropped"))
+                                      .arg(place, QString::number(images)));
     }
 
     Quiz *m_quiz;

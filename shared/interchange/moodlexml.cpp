@@ -68,21 +68,20 @@ public:
         }
         ++m_number;
         const QString name = textOf(q.child(QStringLiteral("name"))).text;
-        const QString place = QStringLiteral("question %1 %2 (line %3)")
-                                  .arg(m_number)
-                                  .arg(quoted(name))
-                                  .arg(q.line);
+        const QString place
+            = Wording::tr("question %1 %2 (line %3)").arg(m_number).arg(quoted(name)).arg(q.line);
         if (type != QLatin1String("multichoice") && type != QLatin1String("truefalse")) {
-            m_quiz->report.append(
-                QStringLiteral("%1: a question of type %2, left out")
-                    .arg(place, type.isEmpty() ? QStringLiteral("(none)") : type));
+            m_quiz->report.append(Wording::tr("%1: a question of type %2, left out")
+                                      .arg(place, type.isEmpty() ? Wording::tr("(none)") : type));
             return;
         }
         Question out;
         out.place = place;
         const TextPart text = textOf(q.child(QStringLiteral("questiontext")));
         out.text = text.text;
-        dropped(place, QStringLiteral("the question's"), text);
+        //: Whose pictures or files were dropped, put in for %2 of "%1: %2 pictures or media
+        //: dropped (%3)" and "%1: %2 attached files dropped (%3)".
+        dropped(place, Wording::tr("the question's"), text);
 
         QStringList feedback;
         for (const char *kind : { "generalfeedback", "correctfeedback", "partiallycorrectfeedback",
@@ -108,27 +107,26 @@ public:
             const double fraction = a->attribute(QStringLiteral("fraction")).toDouble(&ok);
             answer.points = ok ? fraction : 0;
             if (!ok && !a->attribute(QStringLiteral("fraction")).isEmpty())
-                m_quiz->report.append(QStringLiteral("%1, answer %2: the fraction %3 is no "
-                                                     "number, taken as 0")
+                m_quiz->report.append(Wording::tr("%1, answer %2: the fraction %3 is no "
+                                                  "number, taken as 0")
                                           .arg(place, answerLetter(i),
                                                quoted(a->attribute(QStringLiteral("fraction")))));
-            dropped(place, QStringLiteral("answer %1's").arg(answerLetter(i)), answerText);
+            dropped(place, Wording::tr("answer %1's").arg(answerLetter(i)), answerText);
             if (!textOf(a->child(QStringLiteral("feedback"))).empty())
-                feedback.append(QStringLiteral("answer %1").arg(answerLetter(i)));
+                feedback.append(Wording::tr("answer %1").arg(answerLetter(i)));
             out.answers.append(answer);
         }
         if (!feedback.isEmpty())
-            m_quiz->report.append(QStringLiteral("%1: feedback dropped (%2)")
+            m_quiz->report.append(Wording::tr("%1: feedback dropped (%2)")
                                       .arg(place, feedback.join(QStringLiteral(", "))));
         const int hints = int(q.children(QStringLiteral("hint")).size());
         if (hints > 0)
-            m_quiz->report.append(QStringLiteral("%1: %2 hint%3 dropped")
-                                      .arg(place)
-                                      .arg(hints)
-                                      .arg(hints == 1 ? QString() : QStringLiteral("s")));
+            m_quiz->report.append((hints == 1 ? Wording::tr("%1: %2 hint dropped")
+                                              : Wording::tr("%1: %2 hints dropped"))
+                                      .arg(place, QString::number(hints)));
         const XmlElement *tags = q.child(QStringLiteral("tags"));
         if (tags && !tags->children(QStringLiteral("tag")).isEmpty())
-            m_quiz->report.append(QStringLiteral("%1: tags dropped").arg(place));
+            m_quiz->report.append(Wording::tr("%1: tags dropped").arg(place));
         m_quiz->questions.append(out);
     }
 
@@ -142,12 +140,12 @@ public:
             m_hasCategory = true;
             m_quiz->title = title;
             m_quiz->notes = info.text;
-            dropped(QStringLiteral("category %1 (line %2)").arg(quoted(path)).arg(q.line),
-                    QStringLiteral("the description's"), info);
+            dropped(Wording::tr("category %1 (line %2)").arg(quoted(path)).arg(q.line),
+                    Wording::tr("the description's"), info);
             return;
         }
-        m_quiz->report.append(QStringLiteral("category %1 (line %2): a test has one title, "
-                                             "its questions join the test")
+        m_quiz->report.append(Wording::tr("category %1 (line %2): a test has one title, "
+                                          "its questions join the test")
                                   .arg(quoted(path))
                                   .arg(q.line));
     }
@@ -156,15 +154,15 @@ private:
     void dropped(const QString &place, const QString &whose, const TextPart &part)
     {
         if (part.images > 0)
-            m_quiz->report.append(
-                QStringLiteral("%1: %2 picture%3 or media dropped (%4)")
-                    .arg(place, whose, part.images == 1 ? QString() : QStringLiteral("s"))
-                    .arg(part.images));
+            m_quiz->report.append((part.images == 1
+                                       ? Wording::tr("%1: %2 picture or media dropped (%3)")
+                                       : Wording::tr("%1: %2 pictures or media dropped (%3)"))
+                                      .arg(place, whose, QString::number(part.images)));
         if (part.files > 0)
-            m_quiz->report.append(
-                QStringLiteral("%1: %2 attached file%3 dropped (%4)")
-                    .arg(place, whose, part.files == 1 ? QString() : QStringLiteral("s"))
-                    .arg(part.files));
+            m_quiz->report.append((part.files == 1
+                                       ? Wording::tr("%1: %2 attached file dropped (%3)")
+                                       : Wording::tr("%1: %2 attached files dropped (%3)"))
+                                      .arg(place, whose, QString::number(part.files)));
     }
 
     Quiz *m_quiz;
@@ -174,7 +172,7 @@ private:
 
 QString where(const QXmlStreamReader &reader)
 {
-    return QStringLiteral("line %1, column %2").arg(reader.lineNumber()).arg(reader.columnNumber());
+    return Wording::tr("line %1, column %2").arg(reader.lineNumber()).arg(reader.columnNumber());
 }
 
 } // namespace
@@ -227,7 +225,7 @@ ReadResult read(const QByteArray &bytes)
         if (token == QXmlStreamReader::StartElement) {
             if (!inQuiz) {
                 if (reader.name() != QLatin1String("quiz")) {
-                    result.error = QStringLiteral("the document is <%1>, not a Moodle <quiz>")
+                    result.error = Wording::tr("the document is <%1>, not a Moodle <quiz>")
                                        .arg(reader.name().toString());
                     return result;
                 }
@@ -244,16 +242,14 @@ ReadResult read(const QByteArray &bytes)
                 questions.question(*element);
             else
                 result.quiz.report.append(
-                    QStringLiteral("line %1: <%2> is not a question, left out")
-                        .arg(line)
-                        .arg(name));
+                    Wording::tr("line %1: <%2> is not a question, left out").arg(line).arg(name));
         } else if (token == QXmlStreamReader::EndElement) {
             inQuiz = false;
         }
     }
     if (reader.hasError()) {
         result.error
-            = QStringLiteral("malformed XML at %1: %2").arg(where(reader), reader.errorString());
+            = Wording::tr("malformed XML at %1: %2").arg(where(reader), reader.errorString());
         return result;
     }
     return result;

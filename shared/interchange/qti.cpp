@@ -59,8 +59,8 @@ std::shared_ptr<XmlElement> readDocument(const QByteArray &bytes, const QString 
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (reader.name() != root) {
-            *error = QStringLiteral("the document is <%1>, not <%2>")
-                         .arg(reader.name().toString(), root);
+            *error
+                = Wording::tr("the document is <%1>, not <%2>").arg(reader.name().toString(), root);
             return nullptr;
         }
         std::shared_ptr<XmlElement> element = XmlElement::read(reader);
@@ -70,7 +70,7 @@ std::shared_ptr<XmlElement> readDocument(const QByteArray &bytes, const QString 
                 reader.readNext();
         }
         if (reader.hasError()) {
-            *error = QStringLiteral("malformed XML at line %1, column %2: %3")
+            *error = Wording::tr("malformed XML at line %1, column %2: %3")
                          .arg(reader.lineNumber())
                          .arg(reader.columnNumber())
                          .arg(reader.errorString());
@@ -78,8 +78,8 @@ std::shared_ptr<XmlElement> readDocument(const QByteArray &bytes, const QString 
         }
         return element;
     }
-    *error = reader.hasError() ? QStringLiteral("malformed XML: ") + reader.errorString()
-                               : QStringLiteral("no <%1> element").arg(root);
+    *error = reader.hasError() ? Wording::tr("malformed XML: %1").arg(reader.errorString())
+                               : Wording::tr("no <%1> element").arg(root);
     return nullptr;
 }
 
@@ -132,7 +132,7 @@ void readItem(const XmlElement &item, const QString &where, Quiz *quiz)
 {
     const QString title = item.attribute(QStringLiteral("title"));
     const QString place
-        = QStringLiteral("%1, item %2")
+        = Wording::tr("%1, item %2")
               .arg(where,
                    quoted(title.isEmpty() ? item.attribute(QStringLiteral("identifier")) : title));
     const XmlElement *body = item.child(QStringLiteral("itemBody"));
@@ -147,8 +147,9 @@ void readItem(const XmlElement &item, const QString &where, Quiz *quiz)
             }
         }
         quiz->report.append(kind.isEmpty()
-                                ? QStringLiteral("%1: no choiceInteraction, left out").arg(place)
-                                : QStringLiteral("%1: a %2, left out").arg(place, kind));
+                                ? Wording::tr("%1: no choiceInteraction, left out").arg(place)
+                                //: %2 is the name of a QTI interaction (textEntryInteraction).
+                                : Wording::tr("%1: a %2, left out").arg(place, kind));
         return;
     }
     const QString responseId = interaction->attribute(QStringLiteral("responseIdentifier"));
@@ -166,8 +167,8 @@ void readItem(const XmlElement &item, const QString &where, Quiz *quiz)
             hasMapping = true;
             if (!mapping->attribute(QStringLiteral("lowerBound")).isEmpty()
                 || !mapping->attribute(QStringLiteral("upperBound")).isEmpty())
-                quiz->report.append(QStringLiteral("%1: the bounds of the item's score dropped, "
-                                                   "each choice keeps its points")
+                quiz->report.append(Wording::tr("%1: the bounds of the item's score dropped, "
+                                                "each choice keeps its points")
                                         .arg(place));
             defaultValue = mapping->attribute(QStringLiteral("defaultValue")).toDouble();
             for (const XmlElement *entry : mapping->children(QStringLiteral("mapEntry"))) {
@@ -206,21 +207,20 @@ void readItem(const XmlElement &item, const QString &where, Quiz *quiz)
         else
             answer.points = correct.contains(id) ? 100.0 / qMax(1, int(correct.size())) : 0;
         if (!std::isfinite(answer.points) || answer.points != std::round(answer.points))
-            quiz->report.append(QStringLiteral("%1, choice %2: %3 points rounded to whole points")
+            quiz->report.append(Wording::tr("%1, choice %2: %3 points rounded to whole points")
                                     .arg(place, quoted(id), QString::number(answer.points)));
         out.answers.append(answer);
     }
     if (!hasMapping)
-        quiz->report.append(QStringLiteral("%1: no mapping of points; the right choices share "
-                                           "100 points")
+        quiz->report.append(Wording::tr("%1: no mapping of points; the right choices share "
+                                        "100 points")
                                 .arg(place));
     if (feedback)
-        quiz->report.append(QStringLiteral("%1: feedback dropped").arg(place));
+        quiz->report.append(Wording::tr("%1: feedback dropped").arg(place));
     if (images > 0)
-        quiz->report.append(QStringLiteral("%1: %2 picture%3 or media dropped")
-                                .arg(place)
-                                .arg(images)
-                                .arg(images == 1 ? QString() : QStringLiteral("s")));
+        quiz->report.append((images == 1 ? Wording::tr("%1: %2 picture or media dropped")
+                                         : Wording::tr("%1: %2 pictures or media dropped"))
+                                .arg(place, QString::number(images)));
     quiz->questions.append(out);
 }
 
@@ -279,7 +279,7 @@ ReadResult readPackage(const QByteArray &bytes)
     }
     if (!testPath.isEmpty()) {
         if (!files.contains(testPath)) {
-            result.error = QStringLiteral("the manifest names the test %1, which the package lacks")
+            result.error = Wording::tr("the manifest names the test %1, which the package lacks")
                                .arg(testPath);
             return result;
         }
@@ -306,7 +306,7 @@ ReadResult readPackage(const QByteArray &bytes)
                 notes.append(textOfMarkup(e->innerMarkup(), &images));
                 if (images > 0)
                     result.quiz.report.append(
-                        QStringLiteral("%1: the test's pictures dropped").arg(testPath));
+                        Wording::tr("%1: the test's pictures dropped").arg(testPath));
             }
         }
         notes.removeAll(QString());
@@ -314,19 +314,19 @@ ReadResult readPackage(const QByteArray &bytes)
         items = listed;
     }
     if (items.isEmpty()) {
-        result.error = QStringLiteral("the package holds no QTI item");
+        result.error = Wording::tr("the package holds no QTI item");
         return result;
     }
     for (const QString &path : items) {
         if (!files.contains(path)) {
             result.quiz.report.append(
-                QStringLiteral("%1: listed, but not in the package, left out").arg(path));
+                Wording::tr("%1: listed, but not in the package, left out").arg(path));
             continue;
         }
         const std::shared_ptr<XmlElement> item
             = readDocument(files.value(path), QStringLiteral("assessmentItem"), &error);
         if (!item) {
-            result.quiz.report.append(QStringLiteral("%1: %2, left out").arg(path, error));
+            result.quiz.report.append(Wording::tr("%1: %2, left out").arg(path, error));
             continue;
         }
         readItem(*item, path, &result.quiz);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -9,6 +10,12 @@
 // for a line break, and each answer's points. Readers fill it from a file, writers turn it into
 // one; converting it to test records (and back) is done by TestImport and TestExport.
 namespace Interchange {
+
+// What the readers, the writers and the import tell a person, in the user's language.
+struct Wording
+{
+    Q_DECLARE_TR_FUNCTIONS(Interchange)
+};
 
 enum class Format { Unknown, MoodleXml, Gift, Aiken, Qti };
 

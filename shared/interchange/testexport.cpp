@@ -69,15 +69,15 @@ Result write(const Quiz &quiz, Format format)
     case Format::Aiken: {
         result.bytes = Aiken::write(quiz, &result.report);
         if (result.bytes.isEmpty())
-            result.error = QStringLiteral("no question has exactly one answer with positive "
-                                          "points, which is all Aiken holds");
+            result.error = Wording::tr("no question has exactly one answer with positive "
+                                       "points, which is all Aiken holds");
         break;
     }
     case Format::Qti:
         result.bytes = Qti::writePackage(quiz, &result.error);
         break;
     case Format::Unknown:
-        result.error = QStringLiteral("no format");
+        result.error = Wording::tr("no format");
         break;
     }
     return result;

@@ -49,7 +49,7 @@ public:
             replaced = true;
             out.append(u'?');
             const QString shown = cp == 0
-                ? QStringLiteral("a zero character")
+                ? Wording::tr("a zero character")
                 : QStringLiteral("\"%1\" (U+%2)")
                       .arg(QString::fromUcs4(&cp, 1),
                            QString::number(uint(cp), 16).toUpper().rightJustified(4, '0'));
@@ -58,16 +58,16 @@ public:
         }
         if (replaced)
             problem(where,
-                    QStringLiteral("Windows-1252 has no character for %1")
+                    Wording::tr("Windows-1252 has no character for %1")
                         .arg(missing.join(QStringLiteral(", "))),
-                    QStringLiteral("replaced by \"?\""));
+                    Wording::tr("replaced by \"?\""));
         const int length = storedLength(out);
         if (length > width) {
             problem(where,
-                    QStringLiteral("%1 characters long (a line break counts 2); the field holds %2")
+                    Wording::tr("%1 characters long (a line break counts 2); the field holds %2")
                         .arg(length)
                         .arg(width),
-                    QStringLiteral("cut to %1").arg(width));
+                    Wording::tr("cut to %1").arg(width));
             // Cut without splitting the two bytes of a line break.
             int used = 0;
             int keep = 0;
@@ -104,9 +104,11 @@ public:
     void problem(const QString &where, const QString &what, const QString &lossyChange)
     {
         if (m_lossy)
-            m_result->report.append(QStringLiteral("%1: %2, %3").arg(where, what, lossyChange));
+            //: Where, what is wrong, and what the import changed about it.
+            m_result->report.append(Wording::tr("%1: %2, %3").arg(where, what, lossyChange));
         else
-            m_result->refusals.append(QStringLiteral("%1: %2").arg(where, what));
+            //: Where, and what is wrong.
+            m_result->refusals.append(Wording::tr("%1: %2").arg(where, what));
     }
 
 private:
@@ -146,19 +148,19 @@ Result fromQuiz(const Quiz &quiz, const Options &options)
     QString title = options.title.isEmpty() ? quiz.title.trimmed() : options.title;
     if (title.isEmpty())
         title = options.fallbackTitle;
-    result.title = fitter.fit(QStringLiteral("the title"), title, TestFormat::AnswerWidth);
-    result.notes = fitter.fit(QStringLiteral("the notes"), quiz.notes, TestFormat::QuestionWidth);
+    result.title = fitter.fit(Wording::tr("the title"), title, TestFormat::AnswerWidth);
+    result.notes = fitter.fit(Wording::tr("the notes"), quiz.notes, TestFormat::QuestionWidth);
 
     QVector<Question> questions = quiz.questions;
     if (questions.isEmpty())
-        result.refusals.append(QStringLiteral("the file holds no multiple-choice or true/false "
-                                              "question"));
+        result.refusals.append(Wording::tr("the file holds no multiple-choice or true/false "
+                                           "question"));
     if (questions.size() > TestFormat::MaxQuestions) {
-        fitter.problem(QStringLiteral("the test"),
-                       QStringLiteral("%1 questions; a test file holds at most %2")
+        fitter.problem(Wording::tr("the test"),
+                       Wording::tr("%1 questions; a test file holds at most %2")
                            .arg(questions.size())
                            .arg(TestFormat::MaxQuestions),
-                       QStringLiteral("questions %1 to %2 (from %3) left out")
+                       Wording::tr("questions %1 to %2 (from %3) left out")
                            .arg(TestFormat::MaxQuestions + 1)
                            .arg(questions.size())
                            .arg(questions.at(TestFormat::MaxQuestions).place));
@@ -168,7 +170,7 @@ Result fromQuiz(const Quiz &quiz, const Options &options)
     for (int q = 0; q < questions.size(); ++q) {
         const Question &question = questions.at(q);
         const QString where
-            = QStringLiteral("%1 (question %2 of the test)").arg(question.place).arg(q + 1);
+            = Wording::tr("%1 (question %2 of the test)").arg(question.place).arg(q + 1);
         TestRecord record;
         record.number = qint16(q + 1);
         record.setText(fitter.fit(where, question.text, TestFormat::QuestionWidth));
@@ -180,12 +182,11 @@ Result fromQuiz(const Quiz &quiz, const Options &options)
             const int p = Fractions::toPoints(raw);
             const double rounded = std::isfinite(raw) ? std::round(raw) : 0;
             if (rounded != p)
-                result.report.append(
-                    QStringLiteral("%1, answer %2: %3 is outside %4..%5, taken as %6")
-                        .arg(where, answerLetter(a), QString::number(raw))
-                        .arg(TestFormat::MinPoints)
-                        .arg(TestFormat::MaxPoints)
-                        .arg(p));
+                result.report.append(Wording::tr("%1, answer %2: %3 is outside %4..%5, taken as %6")
+                                         .arg(where, answerLetter(a), QString::number(raw))
+                                         .arg(TestFormat::MinPoints)
+                                         .arg(TestFormat::MaxPoints)
+                                         .arg(p));
             points.append(p);
         }
 
@@ -205,12 +206,13 @@ Result fromQuiz(const Quiz &quiz, const Options &options)
             for (int a : dropped)
                 names.append(answerLetter(a));
             fitter.problem(where,
-                           QStringLiteral("%1 answers; a question holds at most %2")
+                           Wording::tr("%1 answers; a question holds at most %2")
                                .arg(question.answers.size())
                                .arg(TestFormat::AnswerCount),
-                           QStringLiteral("answer%1 %2 (the lowest points) left out")
-                               .arg(names.size() == 1 ? QString() : QStringLiteral("s"),
-                                    names.join(QStringLiteral(", "))));
+                           (names.size() == 1
+                                ? Wording::tr("answer %1 (the lowest points) left out")
+                                : Wording::tr("answers %1 (the lowest points) left out"))
+                               .arg(names.join(QStringLiteral(", "))));
             kept = byPoints;
         }
         // Answers that name their positions, each a different one, take them; the others fill
@@ -228,7 +230,7 @@ Result fromQuiz(const Quiz &quiz, const Options &options)
             const int a = kept.at(i);
             const int at = ownPositions ? question.answers.at(a).slot : i;
             record.slots[at].setText(
-                fitter.fit(where + QStringLiteral(", answer ") + answerLetter(a),
+                fitter.fit(Wording::tr("%1, answer %2").arg(where, answerLetter(a)),
                            question.answers.at(a).text, TestFormat::AnswerWidth));
             record.slots[at].points = qint16(points.at(a));
         }
@@ -237,8 +239,8 @@ Result fromQuiz(const Quiz &quiz, const Options &options)
 
     result.totalPoints = SumOfPositivePoints(result.questions, int(result.questions.size()));
     if (result.totalPoints > TestFormat::MaxTotalPoints)
-        result.refusals.append(QStringLiteral("the positive points add up to %1; a test file holds "
-                                              "at most %2")
+        result.refusals.append(Wording::tr("the positive points add up to %1; a test file holds "
+                                           "at most %2")
                                    .arg(result.totalPoints)
                                    .arg(TestFormat::MaxTotalPoints));
     return result;
@@ -263,7 +265,7 @@ Result importBytes(const QByteArray &bytes, const Options &options)
         break;
     case Format::Unknown: {
         Result result;
-        result.error = QStringLiteral("not Moodle XML, GIFT, Aiken or QTI 2.1");
+        result.error = Wording::tr("not Moodle XML, GIFT, Aiken or QTI 2.1");
         return result;
     }
     }

@@ -1,6 +1,7 @@
 #include "xmltree.h"
 
 #include "htmltext.h"
+#include "quiz.h"
 
 #include <QXmlStreamReader>
 
@@ -63,7 +64,7 @@ std::shared_ptr<XmlElement> XmlElement::read(QXmlStreamReader &reader, bool keep
         case QXmlStreamReader::StartElement: {
             if (open.size() >= MaxDepth) {
                 reader.raiseError(
-                    QStringLiteral("elements nested more than %1 deep").arg(MaxDepth));
+                    Interchange::Wording::tr("elements nested more than %1 deep").arg(MaxDepth));
                 return nullptr;
             }
             auto child = std::make_shared<XmlElement>();
@@ -104,7 +105,7 @@ std::shared_ptr<XmlElement> XmlElement::read(QXmlStreamReader &reader, bool keep
         case QXmlStreamReader::Invalid:
             return nullptr;
         case QXmlStreamReader::EndDocument:
-            reader.raiseError(QStringLiteral("the document ends inside an element"));
+            reader.raiseError(Interchange::Wording::tr("the document ends inside an element"));
             return nullptr;
         default:
             break;

@@ -1,5 +1,7 @@
 #include "ziparchive.h"
 
+#include "quiz.h"
+
 #include <zip.h>
 
 #include <memory>
@@ -37,7 +39,7 @@ QList<Entry> read(const QByteArray &archive, QString *error)
     }
     zip_t *zip = zip_open_from_source(source, ZIP_RDONLY, &zerror);
     if (!zip) {
-        *error = QStringLiteral("not a readable zip archive: ") + errorText(&zerror);
+        *error = Interchange::Wording::tr("not a readable zip archive: %1").arg(errorText(&zerror));
         zip_source_free(source);
         zip_error_fini(&zerror);
         return entries;
@@ -45,7 +47,7 @@ QList<Entry> read(const QByteArray &archive, QString *error)
     zip_error_fini(&zerror);
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     if (count > MaxEntries) {
-        *error = QStringLiteral("the archive holds %1 files, more than the %2 read")
+        *error = Interchange::Wording::tr("the archive holds %1 files, more than the %2 read")
                      .arg(count)
                      .arg(MaxEntries);
         zip_discard(zip);
@@ -61,7 +63,7 @@ QList<Entry> read(const QByteArray &archive, QString *error)
             continue;
         zip_file_t *file = zip_fopen_index(zip, zip_uint64_t(i), 0);
         if (!file) {
-            *error = QStringLiteral("cannot read %1 in the archive: %2")
+            *error = Interchange::Wording::tr("cannot read %1 in the archive: %2")
                          .arg(name, QString::fromLocal8Bit(zip_strerror(zip)));
             zip_discard(zip);
             return {};
@@ -86,12 +88,13 @@ QList<Entry> read(const QByteArray &archive, QString *error)
         const QString readError = QString::fromLocal8Bit(zip_file_strerror(file));
         zip_fclose(file);
         if (failed) {
-            *error = QStringLiteral("cannot read %1 in the archive: %2").arg(name, readError);
+            *error = Interchange::Wording::tr("cannot read %1 in the archive: %2")
+                         .arg(name, readError);
             zip_discard(zip);
             return {};
         }
         if (data.size() > MaxEntrySize || total > MaxTotalSize) {
-            *error = QStringLiteral("%1 in the archive unpacks to more than %2 MiB")
+            *error = Interchange::Wording::tr("%1 in the archive unpacks to more than %2 MiB")
                          .arg(name)
                          .arg((data.size() > MaxEntrySize ? MaxEntrySize : MaxTotalSize)
                               / (1024 * 1024));
@@ -149,7 +152,7 @@ QByteArray write(const QList<Entry> &entries, QString *error)
     }
     QByteArray out;
     if (zip_source_open(target) < 0) {
-        *error = QStringLiteral("cannot read the archive back");
+        *error = Interchange::Wording::tr("cannot read the archive back");
         zip_source_free(target);
         return {};
     }
@@ -160,7 +163,7 @@ QByteArray write(const QList<Entry> &entries, QString *error)
     zip_source_close(target);
     zip_source_free(target);
     if (got < 0) {
-        *error = QStringLiteral("cannot read the archive back");
+        *error = Interchange::Wording::tr("cannot read the archive back");
         return {};
     }
     return out;

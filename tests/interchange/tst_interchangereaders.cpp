@@ -2,6 +2,7 @@
 // escapes, comments, Windows line ends, a byte-order mark, other question types among the
 // multiple-choice ones. Each fixture under data/ was written for these tests.
 #include "aiken.h"
+#include "datafixture.h"
 #include "gift.h"
 #include "moodlexml.h"
 #include "qti.h"
@@ -14,15 +15,6 @@
 using namespace Interchange;
 
 namespace {
-
-QByteArray fixture(const char *name)
-{
-    QFile file(qEnvironmentVariable("QUIZZANO_SOURCE_DIR")
-               + QStringLiteral("/tests/interchange/data/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
 
 // A question as "text | answer=points | ..." so that a whole quiz compares in one line each.
 QStringList shown(const Quiz &quiz)

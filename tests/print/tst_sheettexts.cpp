@@ -1,0 +1,204 @@
+// The printed sheets in German and French: the question sheet, the answer key and a
+// candidate's results carry their headings, legends and page numbers in the user's language,
+// and every word stays on the paper.
+#include "pdftext.h"
+#include "printfixtures.h"
+#include "sheetlayout.h"
+#include "translations.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Print;
+
+Q_DECLARE_METATYPE(Print::SheetKind)
+
+class TestSheetTexts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void headingsInTheLanguage_data();
+    void headingsInTheLanguage();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+// A question whose answers reach both ends of the points, so that the key's points column is
+// as wide as it gets; and one long enough to wrap on any paper.
+TestFileContents sampleTest()
+{
+    QVector<TestRecord> records;
+    records.append(PrintFixture::question(1,
+                                          QStringLiteral("Which rivers flow into the North Sea?"),
+                                          { { QStringLiteral("Elbe"), 100 },
+                                            { QStringLiteral("Rhine"), 50 },
+                                            { QStringLiteral("Danube"), -99 },
+                                            { QStringLiteral("Loire"), 0 } }));
+    records.append(PrintFixture::question(
+        2, QStringLiteral("Which of these lie in the Alps? ").repeated(8),
+        { { QStringLiteral("Zermatt"), 1 }, { QStringLiteral("Lyon"), -5 } }));
+    TestFileContents test;
+    test.header = MakeHeaderRecord(2, QStringLiteral("Bring a pencil."), QStringLiteral("pw"), 151,
+                                   QStringLiteral("Geography"));
+    test.questions = records;
+    return test;
+}
+
+Sheet resultsOf(const TestFileContents &test)
+{
+    Sheet sheet = questionSheet(test);
+    sheet.kind = SheetKind::Results;
+    sheet.candidate.name = QStringLiteral("Zoë Müller");
+    sheet.candidate.date = QDateTime(QDate(2026, 12, 22), QTime(14, 5));
+    sheet.candidate.figures = { { QStringLiteral("Score"), QStringLiteral("51") } };
+    for (PrintedQuestion &question : sheet.questions) {
+        for (PrintedAnswer &answer : question.answers) {
+            answer.chosen = answer.points < 0;
+            answer.proper = answer.points > 0;
+            answer.wrong = answer.chosen && answer.points <= 0;
+            answer.showPoints = answer.proper || answer.wrong;
+        }
+    }
+    return sheet;
+}
+
+// The word after the first one reading number, on the page's words: it must stand on the
+// same line, or the points column breaks "-99 points" in two.
+QString splitAfter(const QString &pdf, const QString &number)
+{
+    for (const PdfText::Page &page : PdfText::words(pdf)) {
+        for (int i = 0; i + 1 < page.words.size(); ++i) {
+            if (page.words.at(i).text != number)
+                continue;
+            const PdfText::Word &next = page.words.at(i + 1);
+            if (qAbs(next.box.top() - page.words.at(i).box.top()) > 0.5)
+                return QStringLiteral("\"%1\" is on the line below \"%2\"").arg(next.text, number);
+            return QString();
+        }
+    }
+    return QStringLiteral("no \"%1\" on the pages").arg(number);
+}
+
+} // namespace
+
+void TestSheetTexts::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestSheetTexts::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestSheetTexts::headingsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<SheetKind>("kind");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("english");
+
+    const QStringList englishHeadings{ "Date:",  "Page",   "Answer key", "Greatest",
+                                       "points", "chosen", "worth" };
+    QTest::newRow("de, question sheet")
+        << "de" << SheetKind::Questions << QStringList{ "Geography",
+                                                        "Bring a pencil.",
+                                                        "Name: ____",
+                                                        "Datum: ____",
+                                                        "1. Which rivers",
+                                                        "a. Elbe",
+                                                        "Geography Seite 1 von 1" }
+        << englishHeadings;
+    QTest::newRow("de, answer key")
+        << "de" << SheetKind::Key
+        << QStringList{ "Geography",
+                        "Lösungsblatt",
+                        "Fragen: 2 Höchstmögliche Punktzahl: 151",
+                        "\u2610 null oder weniger Punkte \u2611 mehr als null Punkte",
+                        "\u2611 a. Elbe 100 Punkte",
+                        "\u2610 c. Danube -99 Punkte",
+                        "Höchstmögliche Punktzahl: 150",
+                        "\u2611 a. Zermatt 1 Punkt",
+                        "Geography \u2013 Lösungsblatt Seite 1 von 1" }
+        << englishHeadings;
+    QTest::newRow("de, results") << "de" << SheetKind::Results
+                                 << QStringList{ "Geography",
+                                                 "Name: Zoë Müller",
+                                                 "Datum: Dienstag, 22. Dezember 2026, 14:05",
+                                                 "Score 51",
+                                                 "\u25CF gewählt \u25CB nicht gewählt",
+                                                 "\u2713 richtige Antwort, ob gewählt oder nicht",
+                                                 "\u2717 gewählte Antwort, die nicht richtig ist",
+                                                 "\u25CB a. Elbe \u2713 100 Punkte",
+                                                 "\u25CF c. Danube \u2717 -99 Punkte",
+                                                 "Geography \u2013 Zoë Müller Seite 1 von 1" }
+                                 << englishHeadings;
+    QTest::newRow("fr, question sheet")
+        << "fr" << SheetKind::Questions
+        << QStringList{ "Geography", "Nom\u00a0: ____", "Date\u00a0: ____", "a. Elbe",
+                        "Page 1 sur 1" }
+        << QStringList{ "Name:", "Date:", "of 1", "Answer key" };
+    QTest::newRow("fr, answer key")
+        << "fr" << SheetKind::Key
+        << QStringList{ "Corrigé",
+                        "Questions\u00a0: 2 Total maximal\u00a0: 151 points",
+                        "\u2610 zéro point ou moins \u2611 plus de zéro point",
+                        "\u2611 a. Elbe 100 points",
+                        "\u2610 c. Danube -99 points",
+                        "Total maximal\u00a0: 150 points",
+                        "\u2611 a. Zermatt 1 point",
+                        "Geography \u2013 Corrigé Page 1 sur 1" }
+        << QStringList{ "Answer key", "Greatest", "worth", "of 1" };
+    QTest::newRow("fr, results") << "fr" << SheetKind::Results
+                                 << QStringList{ "Nom\u00a0: Zoë Müller",
+                                                 "Date\u00a0: mardi 22 décembre 2026, 14:05",
+                                                 "\u25CF choisie \u25CB non choisie",
+                                                 "\u2713 réponse juste, choisie ou non",
+                                                 "\u2717 réponse choisie qui n'est pas juste",
+                                                 "\u25CF c. Danube \u2717 -99 points",
+                                                 "Page 1 sur 1" }
+                                 << QStringList{ "Name:", "Date:", "chosen", "correct", "of 1" };
+}
+
+void TestSheetTexts::headingsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(SheetKind, kind);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, english);
+    const Translations translations(language, { QStringLiteral("shared") });
+    QVERIFY(!translations.missing().contains(QStringLiteral("shared")));
+    // The date is written in the desktop's locale, which goes with its language.
+    QLocale::setDefault(QLocale(language));
+
+    const TestFileContents test = sampleTest();
+    const Sheet sheet = kind == SheetKind::Questions ? questionSheet(test)
+        : kind == SheetKind::Key                     ? answerKey(test)
+                                                     : resultsOf(test);
+    const QString pdf = m_dir.filePath(QStringLiteral("%1-%2.pdf").arg(language).arg(int(kind)));
+    QString error;
+    QVERIFY2(writePdf(sheet, pdf, QPageSize::A4, &error), qPrintable(error));
+
+    const QString text = PdfText::text(pdf);
+    const QString missing = PdfText::missingInOrder(text, expected);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing + "\n" + text));
+    for (const QString &word : english)
+        QVERIFY2(!text.contains(word), qPrintable(word + " left in English:\n" + text));
+    const QString placed = PdfText::clearOfEdgesAndFooter(pdf, 10);
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    if (kind != SheetKind::Questions) {
+        const QString split = splitAfter(pdf, QStringLiteral("-99"));
+        QVERIFY2(split.isEmpty(), qPrintable(split));
+    }
+}
+
+QTEST_MAIN(TestSheetTexts)
+#include "tst_sheettexts.moc"
