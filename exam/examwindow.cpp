@@ -21,6 +21,7 @@
 #include "resultssheet.h"
 #include "ruleline.h"
 #include "scrollinglabel.h"
+#include "svgicon.h"
 #include "svgimage.h"
 #include "testchooser.h"
 #include "twips.h"
@@ -34,7 +35,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -110,7 +110,7 @@ ExamWindow::ExamWindow(const Services &services, const StartUpArguments &argumen
     });
     setObjectName(QStringLiteral("frmTakeTest"));
     WindowChrome::makeFrameless(this, tr("Quizzano Exam"), WindowWidth, WindowHeight);
-    setWindowIcon(QIcon(artwork("exam-icon")));
+    setWindowIcon(SvgIcon::fromArtwork(artwork("exam-icon")));
     ExamLook::dressWindow(this, QColor(0x85, 0xA8, 0xA9));
     m_background = WindowChrome::addBackgroundPicture(this, artwork("exam-background"));
     // The controls are made once the name prompt has been answered: the prompt is the first

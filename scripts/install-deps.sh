@@ -7,6 +7,8 @@ packages=(
   # build
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev
+  # the programs read the font configuration ahead while they start
+  libfontconfig-dev
   # translations: lupdate and lrelease, and Qt's own texts in the other languages
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # QTI content packages are zip archives

@@ -8,11 +8,9 @@
 #include <QPointer>
 #include <QSvgRenderer>
 
-namespace {
-
 // One parsed picture per resource, shared by every control that shows it: a window shows the
 // same marks and buttons many times over, and parsing is the dear part of making a picture.
-QSvgRenderer *sharedRenderer(const QString &resourcePath)
+QSvgRenderer *SvgImage::sharedRenderer(const QString &resourcePath)
 {
     static QHash<QString, QPointer<QSvgRenderer>> renderers;
     QPointer<QSvgRenderer> &renderer = renderers[resourcePath];
@@ -20,8 +18,6 @@ QSvgRenderer *sharedRenderer(const QString &resourcePath)
         renderer = new QSvgRenderer(resourcePath, QCoreApplication::instance());
     return renderer;
 }
-
-} // namespace
 
 SvgImage::SvgImage(QWidget *parent) : QWidget(parent), m_renderer(nullptr)
 {

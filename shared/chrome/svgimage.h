@@ -15,6 +15,10 @@ public:
     explicit SvgImage(QWidget *parent = nullptr);
     SvgImage(const QString &picture, QWidget *parent);
 
+    // The picture at resourcePath, parsed once for the whole program and shared by everything
+    // that shows it.
+    static QSvgRenderer *sharedRenderer(const QString &resourcePath);
+
     QString picture() const { return m_picture; }
     void setPicture(const QString &resourcePath);
 

@@ -104,12 +104,17 @@ void leaveRoomForAccents(QLabel *label)
                               margins.bottom());
 }
 
-void useDesignFont(QWidget *window)
+QFont designFont()
 {
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setStyleHint(QFont::SansSerif);
     tahoma.setPointSizeF(8.25);
-    window->setFont(tahoma);
+    return tahoma;
+}
+
+void useDesignFont(QWidget *window)
+{
+    window->setFont(designFont());
 }
 
 } // namespace WindowChrome

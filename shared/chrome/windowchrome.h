@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QFont;
@@ -46,6 +47,7 @@ void leaveRoomForAccents(QLabel *label);
 
 // The font the windows are laid out for: Tahoma 8.25 points, or the desktop's sans serif
 // where it has no Tahoma. Set on a window, its controls take it.
+QFont designFont();
 void useDesignFont(QWidget *window);
 
 } // namespace WindowChrome

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+
+#include <thread>
+
+// Reads what the first text of a window needs on threads of its own while the program does
+// other work: the desktop's font configuration (on a Linux desktop some fifty XML files)
+// while the program connects to the display, then Qt's list of the installed fonts and the
+// face of the window's font while the first window is made. Every font function of Qt is
+// safe to call from any thread; a window that needs a font before the list is complete waits
+// for it. Made at the start of main(), before the application object.
+class FontWarmUp
+{
+public:
+    FontWarmUp();
+    ~FontWarmUp();
+    FontWarmUp(const FontWarmUp &) = delete;
+    FontWarmUp &operator=(const FontWarmUp &) = delete;
+
+    // Once the application object exists (and after any application fonts have been added).
+    void applicationMade(const QFont &windowFont);
+    // Waits for the thread; before the application object goes.
+    void wait();
+
+private:
+    std::thread m_reading;
+};
+
+// The platform's part: reads the font configuration, where the platform has one.
+void ReadFontConfiguration();
