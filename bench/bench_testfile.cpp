@@ -64,7 +64,8 @@ void BM_PlainQFileRead(benchmark::State &state)
 }
 
 // As the exam reads a test: the file held open, the header, then each question record by its
-// number, every one read from the file itself and checked against the file's stamp.
+// number, every one checked against the file's stamp (the file is read a block of records at
+// a time, and a block is kept only while the stamp is the opened one's).
 void BM_ReadRecordByRecord(benchmark::State &state)
 {
     for (auto _ : state) {

@@ -3,16 +3,17 @@
 #include "filestamp.h"
 #include "testrecord.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
 // A test file held open while a test is taken, read one record at a time. The file may be
 // rewritten in place meanwhile (copied over, cut short), and nothing coordinates the writer
-// with the reader: every record is therefore read from the file itself, never from a
-// read-ahead buffer filled before the rewrite, and the file's stamp (size and time of the last
-// write) is compared with the one taken when the file was opened after every read. A record read
-// while the stamp is unchanged belongs to the version that was opened; once the stamp
-// differs, no record is handed out any more.
+// with the reader: the file's stamp (size and time of the last write) is therefore compared
+// with the one taken when the file was opened after every read. Records are read from the file
+// a block at a time; a block is kept only while the stamp stays the opened one's, so a record
+// handed out from it is, byte for byte, what the file holds at the time it is handed out. Once
+// the stamp differs, no record is handed out any more.
 class HeldTestFile
 {
 public:
@@ -33,6 +34,11 @@ public:
     Read read(int r, TestRecord *record) const;
 
 private:
+    bool readBlockAt(qint64 offset) const;
+
     mutable QFile m_file;
     FileStamp m_stamp;
+    // Records from the file, starting at m_blockStart, read while its stamp was the opened one's.
+    mutable QByteArray m_block;
+    mutable qint64 m_blockStart = -1;
 };

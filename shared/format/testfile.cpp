@@ -161,21 +161,18 @@ bool PasswordMatches(const TestRecord &header, const QString &typed)
 bool OpenTestFileForReading(QFile &file, QString *error, QIODevice::OpenMode extraMode)
 {
     const QFileInfo info(file.fileName());
-    if (!info.exists()) {
-        if (error)
-            *error = Texts::tr("The file does not exist.");
-        return false;
-    }
-    if (info.isDir()) {
-        if (error)
-            *error = Texts::tr("It is a folder, not a file.");
-        return false;
-    }
     // Opening a named pipe or a device for reading can wait for ever (a pipe until somebody
-    // writes to it); a test is always a plain file.
+    // writes to it); a test is always a plain file. Asked first, so that a test costs one
+    // look at the file system and the other questions are asked only of what is not one.
     if (!info.isFile()) {
-        if (error)
-            *error = Texts::tr("It is not a plain file.");
+        if (error) {
+            if (!info.exists())
+                *error = Texts::tr("The file does not exist.");
+            else if (info.isDir())
+                *error = Texts::tr("It is a folder, not a file.");
+            else
+                *error = Texts::tr("It is not a plain file.");
+        }
         return false;
     }
     if (!file.open(QIODevice::ReadOnly | extraMode)) {
@@ -208,28 +205,26 @@ bool ReadInputFile(const QString &path, QByteArray *bytes, QString *error)
 
 QVector<TestRecord> ReadQuestionRecords(QIODevice &file, int count, bool *ok)
 {
-    QVector<TestRecord> questions;
     if (ok)
         *ok = true;
     if (count <= 0)
-        return questions;
-    // Fresh records, so that those the file does not hold read as zero records; records
-    // 2 to count + 1 then come in one read rather than one read per record.
-    questions.resize(count);
+        return {};
     const qint64 offset = TestFormat::RecordSize;
     if (!file.isReadable()) {
         if (ok)
             *ok = false;
+        return QVector<TestRecord>(count);
+    }
+    // Records 2 to count + 1 come in one read rather than one read per record; those the
+    // file does not hold read as zero records.
+    if (file.pos() == offset || (offset < file.size() && file.seek(offset))) {
+        bool failed = false;
+        QVector<TestRecord> questions = TestRecord::readMany(file, count, &failed);
+        if (failed && ok)
+            *ok = false;
         return questions;
     }
-    if (file.pos() == offset || (offset < file.size() && file.seek(offset))) {
-        if (TestRecord::readMany(file, questions.data(), count) < 0) {
-            if (ok)
-                *ok = false;
-            questions.fill(TestRecord());
-        }
-    }
-    return questions;
+    return QVector<TestRecord>(count);
 }
 
 bool ReadTestFile(const QString &path, TestFileContents *contents, QString *error)

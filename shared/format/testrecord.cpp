@@ -132,26 +132,41 @@ qint64 TestRecord::readFrom(QIODevice &device)
     return got;
 }
 
-qint64 TestRecord::readMany(QIODevice &device, TestRecord *records, int count)
+QVector<TestRecord> TestRecord::readMany(QIODevice &device, int count, bool *failed)
 {
+    *failed = false;
     if (count <= 0)
-        return 0;
+        return {};
     if constexpr (memoryIsDiskLayout()) {
-        // Records lie in an array exactly as in the file, so one read fills them all.
+        // Records lie in an array exactly as in the file, so one read fills them all, into
+        // storage that is not zero-filled first: only what the read leaves is.
         static_assert(sizeof(TestRecord[2]) == 2 * TestFormat::RecordSize);
-        return device.read(reinterpret_cast<char *>(records),
-                           qint64(count) * TestFormat::RecordSize);
+        const auto allocated = QTypedArrayData<TestRecord>::allocate(count);
+        QArrayDataPointer<TestRecord> records(allocated.first, allocated.second, 0);
+        Q_CHECK_PTR(records.data());
+        char *bytes = reinterpret_cast<char *>(records.data());
+        const qint64 total = qint64(count) * TestFormat::RecordSize;
+        qint64 got = device.read(bytes, total);
+        if (got < 0) {
+            *failed = true;
+            got = 0;
+        }
+        std::memset(bytes + got, 0, size_t(total - got));
+        records.size = count;
+        return QVector<TestRecord>(std::move(records));
     }
-    qint64 total = 0;
+    QVector<TestRecord> records(count);
     for (int i = 0; i < count; ++i) {
         const qint64 got = records[i].readFrom(device);
-        if (got < 0)
-            return -1;
-        total += got;
+        if (got < 0) {
+            *failed = true;
+            records.fill(TestRecord());
+            break;
+        }
         if (got < TestFormat::RecordSize)
             break;
     }
-    return total;
+    return records;
 }
 
 TestHeader TestHeader::from(const TestRecord &header)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 #include <array>
@@ -30,8 +31,14 @@ constexpr const char Signature[] = "Orbel&Tavin QuizCraft";
 // Field offsets within a record.
 constexpr int NumberOffset = 0;
 constexpr int TextOffset = 2;
-constexpr int slotTextOffset(int i) { return 258 + 152 * i; }
-constexpr int slotPointsOffset(int i) { return 408 + 152 * i; }
+constexpr int slotTextOffset(int i)
+{
+    return 258 + 152 * i;
+}
+constexpr int slotPointsOffset(int i)
+{
+    return 408 + 152 * i;
+}
 static_assert(2 + QuestionWidth + SlotCount * (AnswerWidth + 2) == RecordSize);
 } // namespace TestFormat
 
@@ -51,7 +58,10 @@ struct AnswerSlot
     qint16 points = 0;
 
     QString textValue() const { return fieldText(text.data(), TestFormat::AnswerWidth); }
-    void setText(const QString &value) { setFieldText(text.data(), TestFormat::AnswerWidth, value); }
+    void setText(const QString &value)
+    {
+        setFieldText(text.data(), TestFormat::AnswerWidth, value);
+    }
     // An empty answer holds zero bytes and 0 points: nothing is shown for it.
     bool isEmptyAnswer() const { return text[0] == 0; }
     void clear() { *this = AnswerSlot(); }
@@ -84,8 +94,10 @@ struct TestRecord
     // Fills this fresh record with up to one record from the device's position; what the
     // device does not hold stays zero. Returns the number of bytes read, -1 on failure.
     qint64 readFrom(QIODevice &device);
-    // The same for count fresh records that follow one another on the device.
-    static qint64 readMany(QIODevice &device, TestRecord *records, int count);
+    // The count records that follow one another from the device's position, as one read
+    // where the memory layout allows it; what the device does not hold reads as zero bytes.
+    // When the read fails, *failed is set and every record is a zero record.
+    static QVector<TestRecord> readMany(QIODevice &device, int count, bool *failed);
 
     bool operator==(const TestRecord &other) const
     {
