@@ -1,6 +1,7 @@
 // The readers against hand-made files: the signature test, reading past the end and before
 // the start, and whole-file reading with the files it must refuse.
 #include "formatfixtures.h"
+#include "heldtestfile.h"
 #include "testfile.h"
 
 #include <QBuffer>
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void partlyPresentRecord();
     void anyOrder_data();
     void anyOrder();
+    void heldFileInAnyOrder_data();
+    void heldFileInAnyOrder();
     void unreadableDevice();
     void readTestFile();
     void readTestFileRefuses_data();
@@ -172,6 +175,55 @@ void TestReaders::anyOrder()
         for (int q = 0; q < 6; ++q)
             QCOMPARE(questions.at(q).toBytes(), expected(q + 2));
     }
+}
+
+void TestReaders::heldFileInAnyOrder_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("cutAt"); // bytes kept of the last record, 1170 for all of it
+    QTest::newRow("five questions") << 5 << 1170;
+    QTest::newRow("a hundred questions") << 100 << 1170;
+    QTest::newRow("the last record cut short") << 70 << 500;
+}
+
+void TestReaders::heldFileInAnyOrder()
+{
+    // The exam's held file reads a block of records at a time; across the blocks' edges,
+    // backwards and past the end, each record still reads as the file holds it, and the
+    // composer's reading of the same file agrees.
+    QFETCH(int, questions);
+    QFETCH(int, cutAt);
+    QByteArray bytes = Fixture::header(questions, "n", "pw", 15, "t");
+    for (int q = 1; q <= questions; ++q)
+        bytes += Fixture::question(q, "Question " + QByteArray::number(q), { { "a", q % 90 } });
+    bytes.chop(1170 - cutAt);
+    const QString path = write(QStringLiteral("held.tst"), bytes);
+    auto expected = [&bytes](int r) {
+        const QByteArray there = r >= 1 ? bytes.mid(qsizetype(r - 1) * 1170, 1170) : QByteArray();
+        return there + QByteArray(1170 - there.size(), '\0');
+    };
+    HeldTestFile file;
+    QString error;
+    QVERIFY2(file.open(path, &error), qPrintable(error));
+    QList<int> order;
+    for (int r = 1; r <= questions + 3; ++r)
+        order.append(r);
+    for (int r = questions + 3; r >= 0; --r)
+        order.append(r);
+    order += { 33, 32, 34, 64, 65, 1, 66, 31, questions + 1, questions, 2 };
+    for (const int r : order) {
+        TestRecord record;
+        QCOMPARE(file.read(r, &record), HeldTestFile::Read::Record);
+        QCOMPARE(record.toBytes(), expected(r));
+    }
+    QFile plain(path);
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    ReadTestRecord(plain, 1);
+    bool ok = false;
+    const QVector<TestRecord> all = ReadQuestionRecords(plain, questions + 2, &ok);
+    QVERIFY(ok);
+    for (int q = 0; q < all.size(); ++q)
+        QCOMPARE(all.at(q).toBytes(), expected(q + 2));
 }
 
 void TestReaders::unreadableDevice()
