@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Oh, Sorry</source>
-        <translation>Das geht leider nicht</translation>
+        <translation>Oh, tut mir leid</translation>
     </message>
     <message>
         <source>Device is not ready to use !</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>The &lt;b&gt;Save As&lt;/b&gt; dialog asks where your test is to be kept and under which name. Pick the folder, type a name and press &lt;b&gt;OK&lt;/b&gt;. The test is written only after that, when you have filled in the final report (title, password twice and notes) and confirmed it; until then nothing on the disk changes.</source>
-        <translation>Der Dialog &lt;b&gt;Speichern unter&lt;/b&gt; fragt, wo und unter welchem Namen Ihr Test abgelegt werden soll. Wählen Sie den Ordner, geben Sie einen Namen ein und drücken Sie &lt;b&gt;OK&lt;/b&gt;. Geschrieben wird der Test erst danach, wenn Sie den Abschlussbericht (Titel, zweimal das Passwort und Anmerkungen) ausgefüllt und bestätigt haben; bis dahin ändert sich auf dem Datenträger nichts.</translation>
+        <translation>Der Dialog &lt;b&gt;Speichern unter&lt;/b&gt; fragt, wo und unter welchem Namen Ihr Test abgelegt werden soll. Wählen Sie den Ordner, geben Sie einen Namen ein und drücken Sie &lt;b&gt;OK&lt;/b&gt;. Geschrieben wird der Test erst danach, wenn Sie den Schlussbericht (Titel, zweimal das Passwort und Anmerkungen) ausgefüllt und bestätigt haben; bis dahin ändert sich auf dem Datenträger nichts.</translation>
     </message>
     <message>
         <source>Choosing the folder</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>If a file of that name is already in the folder, the dialog asks whether to replace it. Answer &lt;b&gt;No&lt;/b&gt; to choose another name. Answering &lt;b&gt;Yes&lt;/b&gt; replaces the old file when the final report is confirmed; if the new file cannot be written, the old one is left as it was.</source>
-        <translation>Liegt im Ordner schon eine Datei dieses Namens, fragt der Dialog, ob sie ersetzt werden soll. Antworten Sie &lt;b&gt;Nein&lt;/b&gt;, um einen anderen Namen zu wählen. Mit &lt;b&gt;Ja&lt;/b&gt; wird die alte Datei ersetzt, sobald der Abschlussbericht bestätigt ist; lässt sich die neue Datei nicht schreiben, bleibt die alte, wie sie war.</translation>
+        <translation>Liegt im Ordner schon eine Datei dieses Namens, fragt der Dialog, ob sie ersetzt werden soll. Antworten Sie &lt;b&gt;Nein&lt;/b&gt;, um einen anderen Namen zu wählen. Mit &lt;b&gt;Ja&lt;/b&gt; wird die alte Datei ersetzt, sobald der Schlussbericht bestätigt ist; lässt sich die neue Datei nicht schreiben, bleibt die alte, wie sie war.</translation>
     </message>
     <message>
         <source>The title strip shows the whole path of the folder you are in; a long folder name is cut in its middle, and resting the pointer on it shows it whole. This page can stay open beside the dialog: scroll it, and close it with Esc or its close button.</source>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>Go on to the final report with this name</source>
-        <translation>Mit diesem Namen weiter zum Abschlussbericht</translation>
+        <translation>Mit diesem Namen weiter zum Schlussbericht</translation>
     </message>
     <message>
         <source>&lt;b&gt;Cancel&lt;/b&gt; or Esc</source>

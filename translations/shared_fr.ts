@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Oh, Sorry</source>
-        <translation>Désolé</translation>
+        <translation>Oh, désolé</translation>
     </message>
     <message>
         <source>Device is not ready to use !</source>

@@ -297,12 +297,12 @@ void TestDialogTexts::saveAsMessagesAreTranslated_data()
         = QString(26, QLatin1Char(' ')) + QStringLiteral("\\ / : * ? \" < > |");
     QTest::newRow("de, empty") << "de"
                                << ""
-                               << "Das geht leider nicht"
+                               << "Oh, tut mir leid"
                                << "Bitte geben Sie einen Dateinamen ein!";
     QTest::newRow("de, forbidden")
         << "de"
         << "a:b"
-        << "Das geht leider nicht"
+        << "Oh, tut mir leid"
         << "Ein Dateiname darf keines der folgenden Zeichen enthalten:\r" + characters;
     QTest::newRow("de, replace") << "de"
                                  << "geography"
@@ -311,12 +311,12 @@ void TestDialogTexts::saveAsMessagesAreTranslated_data()
                                     "Möchten Sie diese Datei ersetzen?";
     QTest::newRow("fr, empty") << "fr"
                                << ""
-                               << "Désolé"
+                               << "Oh, désolé"
                                << "Veuillez saisir un nom de fichier\u00a0!";
     QTest::newRow("fr, forbidden")
         << "fr"
         << "a?b"
-        << "Désolé"
+        << "Oh, désolé"
         << "Un nom de fichier ne peut contenir aucun des caractères suivants\u00a0:\r" + characters;
     QTest::newRow("fr, replace") << "fr"
                                  << "geography"
