@@ -423,6 +423,17 @@
     </message>
 </context>
 <context>
+    <name>ResultsReport</name>
+    <message>
+        <source>it is not a test file</source>
+        <translation>sie ist keine Testdatei</translation>
+    </message>
+    <message>
+        <source>its header counts %1 questions</source>
+        <translation>ihr Kopf zählt %1 Fragen</translation>
+    </message>
+</context>
+<context>
     <name>SaveAsName</name>
     <message>
         <source>You must type a filename!</source>

@@ -423,6 +423,17 @@
     </message>
 </context>
 <context>
+    <name>ResultsReport</name>
+    <message>
+        <source>it is not a test file</source>
+        <translation>ce n&apos;est pas un fichier de test</translation>
+    </message>
+    <message>
+        <source>its header counts %1 questions</source>
+        <translation>son en-tête compte %1 questions</translation>
+    </message>
+</context>
+<context>
     <name>SaveAsName</name>
     <message>
         <source>You must type a filename!</source>

@@ -2,6 +2,7 @@
 
 #include "testfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -11,6 +12,13 @@
 namespace ResultsReport {
 
 namespace {
+
+// The reasons a person reads; the damage found in a results file stays in English, as
+// --json and --csv give it to scripts.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ResultsReport)
+};
 
 bool isHeader(const QStringList &fields)
 {
@@ -191,11 +199,11 @@ bool loadTest(const QString &path, TestKey *key, QString *error)
     }
     const TestRecord header = TestRecord::fromBytes(bytes.constData(), bytes.size());
     if (!HasSignature(header)) {
-        *error = QStringLiteral("it is not a test file");
+        *error = Texts::tr("it is not a test file");
         return false;
     }
     if (header.number < 0 || header.number > TestFormat::MaxQuestions) {
-        *error = QStringLiteral("its header counts %1 questions").arg(header.number);
+        *error = Texts::tr("its header counts %1 questions").arg(header.number);
         return false;
     }
     TestKey k;
