@@ -1,12 +1,10 @@
 #include "resultsfile.h"
 
-#include <QDeadlineTimer>
+#include "resultsfilelock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QRandomGenerator>
-#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -29,33 +27,19 @@ QByteArray headerStart()
     return start;
 }
 
-QString folderProblem(const QString &path)
+} // namespace
+
+QString ResultsFileOpenProblem(const QFile &file)
 {
-    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QFileInfo info(file.fileName());
+    const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
         return QStringLiteral("the folder %1 does not exist")
             .arg(QDir::toNativeSeparators(folder.filePath()));
-    return QString();
+    if (!info.exists())
+        return QStringLiteral("it cannot be created there: %1").arg(file.errorString());
+    return file.errorString();
 }
-
-// QLockFile's own wait doubles its pause up to more than six seconds, so that with a class
-// finishing at once the lock lies free most of the time while everyone sleeps. Short pauses
-// of varying length keep it busy and let no waiter fall far behind.
-bool takeLock(QLockFile &lock, int timeout)
-{
-    QDeadlineTimer deadline(timeout);
-    for (;;) {
-        if (lock.tryLock(0))
-            return true;
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        const qint64 pause = qMin<qint64>(QRandomGenerator::global()->bounded(2, 12),
-                                          qMax<qint64>(deadline.remainingTime(), 1));
-        QThread::msleep(quint64(pause));
-    }
-}
-
-} // namespace
 
 ResultsFile::ResultsFile(const QString &path) : m_path(path) { }
 
@@ -66,11 +50,6 @@ QString ResultsFile::besideTest(const QString &testPath)
 
 bool ResultsFile::create(int questionCount, QString *error)
 {
-    const QString problem = folderProblem(m_path);
-    if (!problem.isEmpty()) {
-        *error = problem;
-        return false;
-    }
     QFile file(m_path);
     if (file.exists()) {
         *error = QStringLiteral("it exists already");
@@ -78,7 +57,7 @@ bool ResultsFile::create(int questionCount, QString *error)
     }
     const QByteArray header = ResultsCsv::recordLine(ResultsCsv::headerFields(questionCount));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
+        *error = ResultsFileOpenProblem(file);
         return false;
     }
     if (file.write(header) != header.size() || !SyncFileToDisk(file.handle())) {
@@ -97,43 +76,15 @@ bool ResultsFile::append(const ResultRow &row, QString *error)
 
 bool ResultsFile::appendLine(const QByteArray &line, int questionCount, QString *error)
 {
-    const QString problem = folderProblem(m_path);
-    if (!problem.isEmpty()) {
-        *error = problem;
+    ResultsFileLock lock;
+    if (!lock.acquire(m_path, m_lockTimeout, error))
         return false;
-    }
-    QLockFile lock(lockPath());
-    lock.setStaleLockTime(StaleLockTime);
-    if (!takeLock(lock, m_lockTimeout)) {
-        switch (lock.error()) {
-        case QLockFile::LockFailedError:
-            *error = QStringLiteral("another program has held its lock file %1 for longer than "
-                                    "%2 seconds")
-                         .arg(QDir::toNativeSeparators(lockPath()))
-                         .arg(m_lockTimeout / 1000.0);
-            break;
-        case QLockFile::PermissionError:
-            *error = QStringLiteral("the lock file %1 cannot be created there (no permission to "
-                                    "write in the folder, or it is read-only)")
-                         .arg(QDir::toNativeSeparators(lockPath()));
-            break;
-        default:
-            *error = QStringLiteral("the lock file %1 cannot be created: %2")
-                         .arg(QDir::toNativeSeparators(lockPath()), systemReason());
-            break;
-        }
-        return false;
-    }
-    return appendLocked(line, questionCount, error);
+    return appendLocked(lock.file(), line, questionCount, error);
 }
 
-bool ResultsFile::appendLocked(const QByteArray &row, int questionCount, QString *error)
+bool ResultsFile::appendLocked(QFile &file, const QByteArray &row, int questionCount,
+                               QString *error)
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
     const qint64 size = file.size();
     QByteArray bytes;
     if (size == 0) {

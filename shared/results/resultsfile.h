@@ -4,18 +4,19 @@
 
 #include <QString>
 
+class QFile;
+
 // The results file of a test, as the exam appends to it: one row per finished attempt. Many
-// exams may finish at once into one file on a shared folder, so every append takes the lock
-// file beside it (QLockFile; a lock left by a crashed program is taken over), writes the row
-// whole in one write, syncs it to the disk and lets the lock go. A file that is missing or
-// empty is created with its header row first.
+// exams may finish at once into one file on a shared folder, so every append opens the file,
+// takes the system's lock on it (ResultsFileLock), writes the row whole in one write, syncs it
+// to the disk and lets the lock go. A file that is missing or empty is created with its header
+// row first.
 class ResultsFile
 {
 public:
     explicit ResultsFile(const QString &path);
 
     QString path() const { return m_path; }
-    QString lockPath() const { return m_path + QStringLiteral(".lock"); }
 
     // How long an append waits for another program's lock before it gives up.
     void setLockTimeout(int milliseconds) { m_lockTimeout = milliseconds; }
@@ -33,12 +34,9 @@ public:
     static QString besideTest(const QString &testPath);
 
     static constexpr int DefaultLockTimeout = 5000;
-    // A lock older than this is taken as left behind by a program on another machine (one
-    // on this machine that ended is noticed at once).
-    static constexpr int StaleLockTime = 15000;
 
 private:
-    bool appendLocked(const QByteArray &row, int questionCount, QString *error);
+    static bool appendLocked(QFile &file, const QByteArray &row, int questionCount, QString *error);
 
     QString m_path;
     int m_lockTimeout = DefaultLockTimeout;
@@ -46,3 +44,7 @@ private:
 
 // Writes all of the file's data to its disk; false when the system says it could not.
 bool SyncFileToDisk(int handle);
+
+// Why a results file could not be opened, in words for a message that names it: its folder is
+// missing, it cannot be created in its folder, or the system's own reason.
+QString ResultsFileOpenProblem(const QFile &file);

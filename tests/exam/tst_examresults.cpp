@@ -248,7 +248,8 @@ void TestExamResults::retryAfterTheFolderIsMade()
 
 void TestExamResults::readOnlyFolderCancelled()
 {
-    // The other user must reach the test and the folder; the folder refuses new files.
+    // The other user must reach the test and the folder; the folder refuses new files, and the
+    // results file is the teacher's, which the candidate may read but not write.
     for (const QString &path : { m_dir.path(), m_root, m_tests })
         QVERIFY(QFile::setPermissions(path,
                                       QFile::permissions(path) | QFile::ExeGroup | QFile::ExeOther
@@ -272,7 +273,7 @@ void TestExamResults::readOnlyFolderCancelled()
     QFile::setPermissions(m_tests, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(exam.messages.messages().size(), 2);
     QVERIFY(exam.messages.last().text.contains(QDir::toNativeSeparators(results)));
-    QVERIFY2(exam.messages.last().text.contains("lock file"),
+    QVERIFY2(exam.messages.last().text.contains("Permission denied"),
              qPrintable(exam.messages.last().text));
     QVERIFY(exam.resultsShowing());
     QCOMPARE(exam.window->picResults->plblScores->text(), QStringLiteral("10"));

@@ -6,10 +6,10 @@
 //   results_appender hold FILE                      takes the lock, says "locked" and waits
 #include "appenderrow.h"
 #include "resultsfile.h"
+#include "resultsfilelock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLockFile>
 #include <QThread>
 
 #include <cstdio>
@@ -37,10 +37,12 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (args.size() == 3 && args.at(1) == QLatin1String("hold")) {
-        ResultsFile file(args.at(2));
-        QLockFile lock(file.lockPath());
-        if (!lock.tryLock(10000))
+        ResultsFileLock lock;
+        QString error;
+        if (!lock.acquire(args.at(2), 10000, &error)) {
+            std::fprintf(stderr, "holder: %s\n", qPrintable(error));
             return 1;
+        }
         std::printf("locked\n");
         std::fflush(stdout);
         for (;;)

@@ -72,7 +72,9 @@ void TestConcurrentResults::manyFinishAtOnce()
         seen.insert(record.fields.value(1));
         QCOMPARE(record.fields, ResultsCsv::rowFields(helperRow(id, n)));
     }
-    QVERIFY(!QFile::exists(path + ".lock"));
+    // Nothing but the rows is left behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{ "class.tst.results.csv" });
 }
 
 QTEST_GUILESS_MAIN(TestConcurrentResults)

@@ -4,15 +4,21 @@
 #include "csvreader.h"
 #include "formatfixtures.h"
 #include "resultsfile.h"
+#include "resultsfilelock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #ifdef Q_OS_LINUX
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -35,6 +41,41 @@ QString helperPath()
     return QDir(QCoreApplication::applicationDirPath()).filePath("results_appender");
 }
 
+// What lies in a folder besides . and ..
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
+}
+
+// A helper that holds the lock of the file at path until it is killed.
+bool startHolder(QProcess &holder, const QString &path)
+{
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(helperPath(), { "hold", path });
+    return holder.waitForReadyRead(10000) && holder.readLine() == "locked\n";
+}
+
+// A results file with one row of the given writer, its lock held by a helper.
+struct HeldFile
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath("r.csv");
+    QByteArray rows;
+    QProcess holder;
+
+    bool hold(int writer)
+    {
+        rows = header253() + line(helperRow(writer, 0));
+        return Fixture::writeBytes(path, rows) && startHolder(holder, path);
+    }
+    ~HeldFile()
+    {
+        holder.kill();
+        holder.waitForFinished();
+    }
+};
+
 } // namespace
 
 class TestResultsFile : public QObject
@@ -51,8 +92,12 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void fullDisk();
+    void readOnlyFolderWritableFile();
     void lockHeldTooLong();
-    void lockOfAKilledProgramIsTakenOver();
+    void lockOfAKilledProgramDoesNotBlock();
+    void fileMovedWhileWaiting_data();
+    void fileMovedWhileWaiting();
+    void readersAreNotLockedOut();
     void createRefusesExisting();
 
 private:
@@ -94,7 +139,7 @@ void TestResultsFile::createdWithHeaderWhenMissing()
     QString error;
     QVERIFY2(file.append(helperRow(1, 0), &error), qPrintable(error));
     QCOMPARE(Fixture::contents(path), header253() + line(helperRow(1, 0)));
-    QVERIFY(!QFile::exists(file.lockPath()));
+    QCOMPARE(entries(dir.path()), QStringList{ "t.tst.results.csv" });
 }
 
 void TestResultsFile::rowsFollowOneAnother()
@@ -144,8 +189,8 @@ void TestResultsFile::failures_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("folder missing") << "missing"
                                     << "does not exist";
-    QTest::newRow("read-only folder") << "folder"
-                                      << "cannot be created there";
+    QTest::newRow("read-only folder, no file yet") << "folder"
+                                                   << "cannot be created there";
     QTest::newRow("read-only file") << "file"
                                     << "ermission denied";
     QTest::newRow("a folder by the name") << "dir"
@@ -170,13 +215,12 @@ void TestResultsFile::failures()
         path = dir.filePath("gone/r.csv");
     } else if (failure == "dir") {
         QVERIFY(QDir().mkdir(path));
+    } else if (failure == "folder") {
+        QVERIFY(QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     } else {
         QVERIFY(Fixture::writeBytes(path, before));
-        if (failure == "folder")
-            QVERIFY(QFile::setPermissions(
-                folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-        else
-            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
     }
     QString error;
     bool appended;
@@ -190,9 +234,42 @@ void TestResultsFile::failures()
     QVERIFY(!appended);
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains(reason), qPrintable(error));
-    if (failure == "folder" || failure == "file")
+    if (failure == "file")
         QCOMPARE(Fixture::contents(path), before);
-    QVERIFY(!QFile::exists(path + ".lock"));
+    // Nothing is left behind in the folder.
+    QCOMPARE(entries(folder),
+             failure == "file" || failure == "dir" ? QStringList{ "r.csv" } : QStringList());
+}
+
+void TestResultsFile::readOnlyFolderWritableFile()
+{
+    // A folder where candidates may not make files, and a results file they may write.
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(
+        dir.path(), QFile::permissions(dir.path()) | QFile::ExeGroup | QFile::ExeOther));
+    const QString folder = dir.filePath("shared");
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + "/r.csv";
+    const QByteArray before = header253() + line(helperRow(4, 0));
+    QVERIFY(Fixture::writeBytes(path, before));
+    QVERIFY(QFile::setPermissions(path,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                      | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(folder,
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QString error;
+    bool appended;
+    {
+        Fixture::Unprivileged nobody;
+        if (!nobody.effective())
+            QSKIP("Permissions do not stop root here, and it could not become another user.");
+        appended = ResultsFile(path).append(helperRow(4, 1), &error);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(appended, qPrintable(error));
+    QCOMPARE(Fixture::contents(path), before + line(helperRow(4, 1)));
+    QCOMPARE(entries(folder), QStringList{ "r.csv" });
 }
 
 void TestResultsFile::fullDisk()
@@ -231,46 +308,114 @@ void TestResultsFile::fullDisk()
 
 void TestResultsFile::lockHeldTooLong()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("r.csv");
-    QProcess holder;
-    holder.start(helperPath(), { "hold", path });
-    QVERIFY(holder.waitForReadyRead(10000));
-    QCOMPARE(holder.readLine(), QByteArray("locked\n"));
+    HeldFile held;
+    QVERIFY(held.hold(6));
 
-    ResultsFile file(path);
+    ResultsFile file(held.path);
     file.setLockTimeout(300);
     QString error;
     QElapsedTimer waited;
     waited.start();
-    QVERIFY(!file.append(helperRow(6, 0), &error));
+    QVERIFY(!file.append(helperRow(6, 1), &error));
     QVERIFY(waited.elapsed() >= 300);
-    QVERIFY2(error.contains("held its lock file") && error.contains(file.lockPath()),
-             qPrintable(error));
-    QVERIFY(!QFile::exists(path));
-    holder.kill();
-    holder.waitForFinished();
+    QCOMPARE(error,
+             QStringLiteral("another program has held its lock on the file for longer than 0.3 "
+                            "seconds"));
+    QCOMPARE(Fixture::contents(held.path), held.rows);
+    QCOMPARE(entries(held.dir.path()), QStringList{ "r.csv" });
 }
 
-void TestResultsFile::lockOfAKilledProgramIsTakenOver()
+void TestResultsFile::lockOfAKilledProgramDoesNotBlock()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("r.csv");
     QProcess holder;
-    holder.start(helperPath(), { "hold", path });
-    QVERIFY(holder.waitForReadyRead(10000));
-    holder.kill(); // SIGKILL: the lock file stays behind
+    QVERIFY(startHolder(holder, path));
+    holder.kill(); // SIGKILL: the program has no chance to let its lock go itself
     QVERIFY(holder.waitForFinished());
-    QVERIFY(QFile::exists(path + ".lock"));
 
+    // An append that had to wait would fail here: the system let the lock go with the holder.
     ResultsFile file(path);
     file.setLockTimeout(2000);
     QString error;
-    QElapsedTimer waited;
-    waited.start();
     QVERIFY2(file.append(helperRow(7, 0), &error), qPrintable(error));
-    QVERIFY(waited.elapsed() < ResultsFile::StaleLockTime);
     QCOMPARE(Fixture::contents(path), header253() + line(helperRow(7, 0)));
+}
+
+void TestResultsFile::fileMovedWhileWaiting_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("moved away") << false;
+    QTest::newRow("another results file put in its place") << true;
+}
+
+// An append that waits for the lock of a file that is then moved away (or replaced) writes
+// its row into the file that lies at the path once it has the lock, never into the old one.
+void TestResultsFile::fileMovedWhileWaiting()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(bool, replaced);
+    HeldFile held;
+    QVERIFY(held.hold(8));
+    const QString &path = held.path;
+    const QString moved = held.dir.filePath("last-week.csv");
+    const QString opened = QFileInfo(path).canonicalFilePath();
+
+    QProcess appender;
+    appender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    appender.start(helperPath(), { "append", path, "9", "0", "1" });
+    QVERIFY(appender.waitForStarted());
+    // Once the appender has the file open it can only be waiting for its lock.
+    const auto holdsOpen = [&] {
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(appender.processId()));
+        for (const QFileInfo &fd : fds.entryInfoList(QDir::AllEntries | QDir::System)) {
+            if (fd.symLinkTarget() == opened)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(), 20000);
+    QCOMPARE(appender.state(), QProcess::Running);
+
+    QVERIFY(QFile::rename(path, moved));
+    const QByteArray other = header253() + line(helperRow(10, 0));
+    if (replaced)
+        QVERIFY(Fixture::writeBytes(path, other));
+    held.holder.kill();
+    QVERIFY(held.holder.waitForFinished());
+    QVERIFY(appender.waitForFinished(30000));
+    QCOMPARE(appender.exitCode(), 0);
+
+    QCOMPARE(Fixture::contents(moved), held.rows);
+    QCOMPARE(Fixture::contents(path), (replaced ? other : header253()) + line(helperRow(9, 0)));
+#else
+    QSKIP("Linux only: the test sees through /proc that the appender waits");
+#endif
+}
+
+// Where a lock also stops reads (Windows, a Windows server's share), an append in progress must
+// not keep a teacher's report from reading the rows: the lock covers no byte of them.
+void TestResultsFile::readersAreNotLockedOut()
+{
+#ifdef Q_OS_LINUX
+    HeldFile held;
+    QVERIFY(held.hold(11));
+
+    QFile reader(held.path);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    struct flock range = {};
+    range.l_type = F_RDLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = 0;
+    range.l_len = ResultsFileLock::LockedByte;
+    QVERIFY2(fcntl(reader.handle(), F_OFD_SETLK, &range) == 0, std::strerror(errno));
+    QCOMPARE(reader.readAll(), held.rows);
+    // The whole file, the locked byte too, is another matter: the holder has that one.
+    range.l_len = 0;
+    QCOMPARE(fcntl(reader.handle(), F_OFD_SETLK, &range), -1);
+#else
+    QSKIP("Linux only");
+#endif
 }
 
 void TestResultsFile::createRefusesExisting()
