@@ -22,14 +22,14 @@ be written; 2 wrong usage. Nothing is written when the command refuses.
 </source>
         <translation>Utilisation&#xa0;: quizzano print TEST.tst OUT.pdf [--key] [--page-size A4|Letter]
 Écrit la feuille de questions d&apos;un test dans un fichier PDF&#xa0;: le titre, les
-remarques, chaque question avec ses réponses repérées par les lettres de l&apos;examen
+remarques, chaque question avec ses réponses repérées par les lettres de QuizzanE
 et une case à cocher à côté de chacune, et une ligne pour le nom du candidat et
 la date. Elle ne montre aucun point, et jamais le mot de passe.
 
 Options&#xa0;:
   --key                   écrit le corrigé à la place&#xa0;: les points de chaque
                           réponse, les réponses valant plus de 0 marquées, le
-                          maximum de points de chaque question et du test
+                          total maximal de chaque question et du test
   --page-size A4|Letter   le format du papier (par défaut&#xa0;: celui des paramètres
                           régionaux, ici %1)
   -h, --help              affiche ce texte
@@ -70,17 +70,17 @@ refuse.
         <source>Takes a Quizzano test: asks the candidate&apos;s name, shows the questions one at a time
 and the results at the end. Without a test it shows its file dialog.</source>
         <translation>Fait passer un test Quizzano&#xa0;: demande le nom du candidat, affiche les questions une à une
-puis les résultats. Sans test, le programme affiche sa boîte de dialogue de fichiers.</translation>
+puis les résultats. Sans test, il affiche la boîte de dialogue des fichiers de test.</translation>
     </message>
     <message>
         <source>A relative path is taken from the program&apos;s folder, or, started as quizzano-exam, from the folder
 it is typed in. A relative --results FILE is taken from the folder the exam is started in.
 Without --results the exam records into TEST.tst.results.csv when that file lies
 beside the test (quizzano results init TEST.tst makes it).</source>
-        <translation>Un chemin relatif part du dossier du programme ou, lancé sous le nom quizzano-exam, du dossier
-où il est saisi. Un --results FILE relatif part du dossier où l&apos;examen est lancé.
-Sans --results, l&apos;examen enregistre dans TEST.tst.results.csv quand ce fichier se trouve
-à côté du test (quizzano results init TEST.tst le crée).</translation>
+        <translation>Un chemin relatif part du dossier du programme ou, quand celui-ci est lancé sous le nom
+quizzano-exam, du dossier où le chemin est saisi. Un --results FILE relatif part du dossier
+où QuizzanE est lancé. Sans --results, QuizzanE enregistre dans TEST.tst.results.csv quand
+ce fichier se trouve à côté du test (quizzano results init TEST.tst le crée).</translation>
     </message>
     <message>
         <source>records every finished attempt in FILE (CSV)</source>
@@ -93,8 +93,8 @@ Sans --results, l&apos;examen enregistre dans TEST.tst.results.csv quand ce fich
     <message>
         <source>A relative path is taken from the program&apos;s folder, or, started as quizzano-composer, from the folder
 it is typed in.</source>
-        <translation>Un chemin relatif part du dossier du programme ou, lancé sous le nom quizzano-composer, du dossier
-où il est saisi.</translation>
+        <translation>Un chemin relatif part du dossier du programme ou, quand celui-ci est lancé sous le nom
+quizzano-composer, du dossier où le chemin est saisi.</translation>
     </message>
     <message>
         <source>shows this text</source>
@@ -229,7 +229,7 @@ où il est saisi.</translation>
     </message>
     <message>
         <source>Created %1: the exam now adds a row to it for every candidate who finishes %2.</source>
-        <translation>%1 créé&#xa0;: l&apos;examen y ajoute désormais une ligne pour chaque candidat qui termine %2.</translation>
+        <translation>%1 créé&#xa0;: QuizzanE y ajoute désormais une ligne pour chaque candidat qui termine %2.</translation>
     </message>
     <message>
         <source>%1: cannot open %2: %3</source>
@@ -269,8 +269,8 @@ Exit status: 0 done; 1 a file that cannot be used; 2 wrong usage.
               quizzano results FILE.csv [--test TEST.tst] [--json | --csv]
 
 init crée TEST.tst.results.csv à côté du test, avec seulement sa ligne d&apos;en-tête.
-Tant que ce fichier existe, l&apos;examen y ajoute une ligne pour chaque candidat qui
-atteint la page des résultats (de même l&apos;examen lancé avec --results FILE.csv,
+Tant que ce fichier existe, QuizzanE y ajoute une ligne pour chaque candidat qui
+atteint la page des résultats (de même QuizzanE lancé avec --results FILE.csv,
 dans ce fichier-là).
 
 FILE.csv fait l&apos;objet d&apos;un rapport&#xa0;: chaque tentative, le nombre, la moyenne, la
@@ -689,7 +689,7 @@ the first 253 questions, and every change is listed.
 seul). Les questions à choix multiple et vrai/faux sont reprises&#xa0;; un pourcentage
 devient autant de points (arrondi, dans -99..100), un «&#xa0;mapping&#xa0;» QTI ses points. Le
 HTML devient du texte brut. Chaque type de question écarté et tout ce qui est
-abandonné (feedback, images) est listé avec sa place dans IN.
+abandonné (rétroactions, images) est listé avec sa place dans IN.
 Sans --lossy, un import qui changerait un texte est refusé et rien n&apos;est écrit&#xa0;:
 plus de cinq réponses, un texte plus long que son champ, un caractère absent de
 Windows-1252, plus de 253 questions. Avec --lossy, les textes sont coupés, les

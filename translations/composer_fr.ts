@@ -36,7 +36,7 @@ Rien n&apos;a été enregistré.</translation>
     <message>
         <source>The exam could not be started:<byte value="xd"/>
 %1</source>
-        <translation>L&apos;examen n&apos;a pas pu être lancé&#xa0;:<byte value="xd"/>
+        <translation>Quizzano Exam n&apos;a pas pu être lancé&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -184,7 +184,7 @@ Un fichier qui s&apos;y trouvait déjà reste inchangé.</translation>
     </message>
     <message>
         <source>Ready ...</source>
-        <translation>Prêt ...</translation>
+        <translation>Prêt…</translation>
     </message>
     <message>
         <source>Back</source>
@@ -352,7 +352,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>The Greatest Possible Points :</source>
-        <translation>Score maximal possible&#xa0;:</translation>
+        <translation>Maximum de points possible&#xa0;:</translation>
     </message>
     <message>
         <source>Security :</source>
@@ -476,7 +476,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>An answer box that you leave empty is not shown to the candidate, and the exam closes the gap. You do not have to fill the answers in order.</source>
-        <translation>Une zone de réponse laissée vide n&apos;est pas montrée au candidat, et l&apos;examen referme le trou. Vous n&apos;êtes pas obligé de remplir les réponses dans l&apos;ordre.</translation>
+        <translation>Une zone de réponse laissée vide n&apos;est pas montrée au candidat, et Quizzano Exam ne laisse pas de trou à sa place. Vous n&apos;êtes pas obligé de remplir les réponses dans l&apos;ordre.</translation>
     </message>
     <message>
         <source>Moving between questions</source>
@@ -488,7 +488,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation>Ce qu&apos;il fait</translation>
+        <translation>Effet</translation>
     </message>
     <message>
         <source>Next (arrow to the right)</source>
@@ -548,7 +548,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>The greatest possible score of the test is the sum of all positive points. A test file holds at most 32767 points in all.</source>
-        <translation>Le score maximal possible du test est la somme de tous les points positifs. Un fichier de test contient au plus 32767 points en tout.</translation>
+        <translation>Le maximum de points possible du test est la somme de tous les points positifs. Un fichier de test contient au plus 32767 points en tout.</translation>
     </message>
     <message>
         <source>Saving</source>
@@ -560,7 +560,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Test Title&lt;/b&gt; - up to 100 characters, on one line; the exam shows it to the candidate. A test made elsewhere with a longer title keeps its whole title.</source>
-        <translation>&lt;b&gt;Titre du test&lt;/b&gt; - jusqu&apos;à 100 caractères, sur une ligne&#xa0;; l&apos;examen le montre au candidat. Un test créé ailleurs avec un titre plus long garde son titre entier.</translation>
+        <translation>&lt;b&gt;Titre du test&lt;/b&gt; - jusqu&apos;à 100 caractères, sur une ligne&#xa0;; Quizzano Exam le montre au candidat. Un test créé ailleurs avec un titre plus long garde son titre entier.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter Password&lt;/b&gt; and &lt;b&gt;ReEnter Password&lt;/b&gt; - the password of the test, typed twice. The boxes show a star for every character. A test file keeps the first nine characters of the password.</source>
@@ -580,7 +580,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>The report also shows the number of questions and the greatest possible points. OK writes the file; Cancel closes the report without writing anything.</source>
-        <translation>Le rapport indique aussi le nombre de questions et le score maximal possible. OK écrit le fichier&#xa0;; Retour ferme le rapport sans rien écrire.</translation>
+        <translation>Le rapport indique aussi le nombre de questions et le maximum de points possible. OK écrit le fichier&#xa0;; Retour ferme le rapport sans rien écrire.</translation>
     </message>
     <message>
         <source>Saving writes a complete new file and only then puts it in the place of the old one, so a save that fails (a full disk, a folder you may not write to) never destroys the previous version. The composer tells you where and why it could not save, and your test stays in the window.</source>
@@ -596,7 +596,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>Open (&lt;b&gt;Ctrl+O&lt;/b&gt;) shows the test file dialog (see &lt;a href=&quot;open.html&quot;&gt;Open&lt;/a&gt;). A test is protected by its password: the composer asks for it before it loads the test. A wrong password may be tried again; Cancel or Esc keeps the test you had. You can also open a test from the exam or from your desktop&apos;s Edit action on a &quot;.tst&quot; file.</source>
-        <translation>Ouvrir (&lt;b&gt;Ctrl+O&lt;/b&gt;) affiche la boîte de dialogue des fichiers de test (voir &lt;a href=&quot;open.html&quot;&gt;Ouvrir&lt;/a&gt;). Un test est protégé par son mot de passe&#xa0;: l&apos;éditeur le demande avant de charger le test. Après un mot de passe erroné, vous pouvez réessayer&#xa0;; Retour ou Échap garde le test que vous aviez. Vous pouvez aussi ouvrir un test depuis l&apos;examen ou par l&apos;action Modifier de votre bureau sur un fichier «&#xa0;.tst&#xa0;».</translation>
+        <translation>Ouvrir (&lt;b&gt;Ctrl+O&lt;/b&gt;) affiche la boîte de dialogue des fichiers de test (voir &lt;a href=&quot;open.html&quot;&gt;Ouvrir&lt;/a&gt;). Un test est protégé par son mot de passe&#xa0;: l&apos;éditeur le demande avant de charger le test. Après un mot de passe erroné, vous pouvez réessayer&#xa0;; Retour ou Échap garde le test que vous aviez. Vous pouvez aussi ouvrir un test depuis Quizzano Exam ou par l&apos;action Modifier de votre bureau sur un fichier «&#xa0;.tst&#xa0;».</translation>
     </message>
     <message>
         <source>Trying out the test</source>
@@ -604,7 +604,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>Try Out (&lt;b&gt;Ctrl+T&lt;/b&gt;) starts Quizzano Exam on your test, exactly as a candidate would see it. The exam reads the saved file, so the composer asks you to save unsaved changes first. A test that was never saved has nothing to preview.</source>
-        <translation>Essayer (&lt;b&gt;Ctrl+T&lt;/b&gt;) lance Quizzano Exam sur votre test, exactement comme un candidat le verrait. L&apos;examen lit le fichier enregistré&#xa0;: l&apos;éditeur vous demande donc d&apos;enregistrer d&apos;abord les modifications. Un test jamais enregistré n&apos;a rien à essayer.</translation>
+        <translation>Essayer (&lt;b&gt;Ctrl+T&lt;/b&gt;) lance Quizzano Exam sur votre test, exactement comme un candidat le verrait. Quizzano Exam lit le fichier enregistré&#xa0;: l&apos;éditeur vous demande donc d&apos;enregistrer d&apos;abord les modifications. Un test jamais enregistré n&apos;a rien à essayer.</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -620,7 +620,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>What they do</source>
-        <translation>Ce qu&apos;elles font</translation>
+        <translation>Effet</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -764,7 +764,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>While the final report, the password prompt or the test file dialog is showing, the keys of the menu do nothing; Ctrl+A in a box of the final report selects its text.</source>
-        <translation>Tant que le rapport final, la demande de mot de passe ou la boîte de dialogue des fichiers de test est affiché, les touches du menu ne font rien&#xa0;; Ctrl+A dans une zone du rapport final en sélectionne le texte.</translation>
+        <translation>Tant que le rapport final, la demande de mot de passe ou la boîte de dialogue des fichiers de test est à l&apos;écran, les touches du menu ne font rien&#xa0;; Ctrl+A dans une zone du rapport final en sélectionne le texte.</translation>
     </message>
     <message>
         <source>The status line at the bottom tells what a button does when the mouse is over it. Drag the window by any empty spot of its background.</source>
@@ -776,7 +776,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>The menu&apos;s &lt;b&gt;Print…&lt;/b&gt; (&lt;b&gt;Ctrl+P&lt;/b&gt;) prints the test as it stands, the question on display included, as the sheet a candidate answers with a pen: the title and the notes, a line for the name and the date, and every question with its answers lettered as the exam shows them and a box beside each; no points. &lt;b&gt;Print Key…&lt;/b&gt; prints the answer key instead: each answer&apos;s points beside it, the answers worth more than 0 ticked, and each question&apos;s and the test&apos;s greatest possible points. &lt;b&gt;Print Preview&lt;/b&gt; and &lt;b&gt;Key Preview&lt;/b&gt; show the pages first. The print dialog can also write the pages to a PDF file. Printing changes nothing of your test; a question is never split across two pages.</source>
-        <translation>&lt;b&gt;Imprimer…&lt;/b&gt; dans le menu (&lt;b&gt;Ctrl+P&lt;/b&gt;) imprime le test tel qu&apos;il est, question affichée comprise, comme la feuille qu&apos;un candidat remplit au stylo&#xa0;: le titre et les remarques, une ligne pour le nom et la date, et chaque question avec ses réponses, lettrées comme dans l&apos;examen et accompagnées chacune d&apos;une case&#xa0;; pas de points. &lt;b&gt;Imprimer le corrigé…&lt;/b&gt; imprime à la place le corrigé&#xa0;: les points à côté de chaque réponse, les réponses valant plus de 0 cochées, et le score maximal possible de chaque question et du test. &lt;b&gt;Aperçu avant impression&lt;/b&gt; et &lt;b&gt;Aperçu du corrigé&lt;/b&gt; montrent d&apos;abord les pages. La boîte de dialogue d&apos;impression peut aussi écrire les pages dans un fichier PDF. L&apos;impression ne change rien à votre test&#xa0;; une question n&apos;est jamais coupée sur deux pages.</translation>
+        <translation>&lt;b&gt;Imprimer…&lt;/b&gt; dans le menu (&lt;b&gt;Ctrl+P&lt;/b&gt;) imprime le test tel qu&apos;il est, question affichée comprise, comme la feuille qu&apos;un candidat remplit au stylo&#xa0;: le titre et les remarques, une ligne pour le nom et la date, et chaque question avec ses réponses, repérées par les mêmes lettres que dans Quizzano Exam, avec une case à côté de chacune&#xa0;; pas de points. &lt;b&gt;Imprimer le corrigé…&lt;/b&gt; imprime à la place le corrigé&#xa0;: les points à côté de chaque réponse, les réponses valant plus de 0 cochées, et le total maximal de chaque question et du test. &lt;b&gt;Aperçu avant impression&lt;/b&gt; et &lt;b&gt;Aperçu du corrigé&lt;/b&gt; montrent d&apos;abord les pages. La boîte de dialogue d&apos;impression peut aussi écrire les pages dans un fichier PDF. L&apos;impression ne change rien à votre test&#xa0;; une question n&apos;est jamais coupée sur deux pages.</translation>
     </message>
     <message>
         <source>Questions from other systems</source>

@@ -145,7 +145,7 @@
     <message>
         <source>The composer could not be started:
 %1</source>
-        <translation>Quizzano Compose n&apos;a pas pu être démarré&#xa0;:
+        <translation>Quizzano Compose n&apos;a pas pu être lancé&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -336,7 +336,7 @@ Retry writes it again; Cancel goes on without recording it.</source>
     </message>
     <message>
         <source>Open a test file (&lt;code&gt;.tst&lt;/code&gt;) from your desktop, or start the exam and pick the test in the file dialog: select a file to see its title, number of questions, total points and notes, then press &lt;b&gt;OK&lt;/b&gt;. &lt;b&gt;Exit&lt;/b&gt; in that first dialog closes the program.</source>
-        <translation>Ouvrez un fichier de test (&lt;code&gt;.tst&lt;/code&gt;) depuis votre bureau, ou lancez Quizzano Exam et choisissez le test dans la boîte de dialogue des fichiers&#xa0;: sélectionnez un fichier pour voir son titre, son nombre de questions, son total de points et ses remarques, puis appuyez sur &lt;b&gt;OK&lt;/b&gt;. &lt;b&gt;Quitter&lt;/b&gt; dans cette première boîte de dialogue ferme le programme.</translation>
+        <translation>Ouvrez un fichier de test (&lt;code&gt;.tst&lt;/code&gt;) depuis votre bureau, ou lancez Quizzano Exam et choisissez le test dans la boîte de dialogue des fichiers de test&#xa0;: sélectionnez un fichier pour voir son titre, son nombre de questions, son total de points et ses remarques, puis appuyez sur &lt;b&gt;OK&lt;/b&gt;. &lt;b&gt;Quitter&lt;/b&gt; dans cette première boîte de dialogue ferme le programme.</translation>
     </message>
     <message>
         <source>Before the first question the exam asks for your user name (up to 15 characters). Press &lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;OK&lt;/b&gt; to go on; &lt;b&gt;Esc&lt;/b&gt;, &lt;b&gt;Cancel&lt;/b&gt; or an empty box takes the test as &lt;i&gt;Incognito&lt;/i&gt;. Your name and the test title stand in the caption bar.</source>
@@ -368,11 +368,11 @@ Retry writes it again; Cancel goes on without recording it.</source>
     </message>
     <message>
         <source>What it does</source>
-        <translation>Action</translation>
+        <translation>Effet</translation>
     </message>
     <message>
         <source>Page Up, Up arrow, Right arrow</source>
-        <translation>Page précédente, flèche haut, flèche droite</translation>
+        <translation>Pg préc, flèche haut, flèche droite</translation>
     </message>
     <message>
         <source>Next question</source>
@@ -380,7 +380,7 @@ Retry writes it again; Cancel goes on without recording it.</source>
     </message>
     <message>
         <source>Page Down, Down arrow, Left arrow</source>
-        <translation>Page suivante, flèche bas, flèche gauche</translation>
+        <translation>Pg suiv, flèche bas, flèche gauche</translation>
     </message>
     <message>
         <source>Previous question</source>
@@ -468,7 +468,7 @@ Retry writes it again; Cancel goes on without recording it.</source>
     </message>
     <message>
         <source>The exam records nothing unless you ask it to. To collect a class&apos;s results, create the results file beside the test once, with &lt;code&gt;quizzano results init geography.tst&lt;/code&gt;: it makes &lt;code&gt;geography.tst.results.csv&lt;/code&gt;, and every exam of that test then adds a row to it when the candidate reaches the results page (or start the exam with &lt;code&gt;QuizzanE --results class.csv geography.tst&lt;/code&gt; to record into &lt;code&gt;class.csv&lt;/code&gt;). The results page then says in one line where the result went; when the file cannot be written, a message says why and offers Retry. &lt;code&gt;quizzano results geography.tst.results.csv&lt;/code&gt; reports on the class: every attempt, the mean and median percentage, and per question what was circled, how hard it was and which questions deserve a second look.</source>
-        <translation>Quizzano Exam n&apos;enregistre rien si vous ne le demandez pas. Pour recueillir les résultats d&apos;une classe, créez une fois le fichier de résultats à côté du test, avec &lt;code&gt;quizzano results init geography.tst&lt;/code&gt;&#xa0;: cela crée &lt;code&gt;geography.tst.results.csv&lt;/code&gt;, et chaque passage de ce test y ajoute ensuite une ligne lorsque le candidat atteint la page des résultats (ou lancez le programme avec &lt;code&gt;QuizzanE --results class.csv geography.tst&lt;/code&gt; pour enregistrer dans &lt;code&gt;class.csv&lt;/code&gt;). La page des résultats indique alors en une ligne où le résultat a été enregistré&#xa0;; si le fichier ne peut pas être écrit, un message en donne la raison et propose «&#xa0;Réessayer&#xa0;». &lt;code&gt;quizzano results geography.tst.results.csv&lt;/code&gt; fait le bilan de la classe&#xa0;: chaque passage, la moyenne et la médiane des pourcentages et, pour chaque question, ce qui a été entouré, sa difficulté et les questions qui méritent d&apos;être revues.</translation>
+        <translation>Quizzano Exam n&apos;enregistre rien si vous ne le demandez pas. Pour recueillir les résultats d&apos;une classe, créez une fois le fichier de résultats à côté du test, avec &lt;code&gt;quizzano results init geography.tst&lt;/code&gt;&#xa0;: cela crée &lt;code&gt;geography.tst.results.csv&lt;/code&gt;, et chaque passage de ce test y ajoute ensuite une ligne lorsque le candidat atteint la page des résultats (ou lancez le programme avec &lt;code&gt;QuizzanE --results class.csv geography.tst&lt;/code&gt; pour enregistrer dans &lt;code&gt;class.csv&lt;/code&gt;). La page des résultats indique alors en une ligne où le résultat a été enregistré&#xa0;; si le fichier ne peut pas être écrit, un message en donne la raison et propose «&#xa0;Réessayer&#xa0;». &lt;code&gt;quizzano results geography.tst.results.csv&lt;/code&gt; fait le bilan de la classe&#xa0;: chaque tentative, la moyenne et la médiane des pourcentages et, pour chaque question, ce qui a été entouré, sa difficulté et les questions qui méritent d&apos;être revues.</translation>
     </message>
     <message>
         <source>Reviewing your answers</source>
