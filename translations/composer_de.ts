@@ -36,7 +36,7 @@ Es wurde nichts gespeichert.</translation>
     <message>
         <source>The exam could not be started:<byte value="xd"/>
 %1</source>
-        <translation>Die Prüfung konnte nicht gestartet werden:<byte value="xd"/>
+        <translation>Quizzano Exam konnte nicht gestartet werden:<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -419,7 +419,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Try Again !</source>
-        <translation>Noch einmal!</translation>
+        <translation>Nochmal!</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
@@ -476,7 +476,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>An answer box that you leave empty is not shown to the candidate, and the exam closes the gap. You do not have to fill the answers in order.</source>
-        <translation>Ein Antwortfeld, das Sie leer lassen, sieht der Prüfling nicht, und die Prüfung schließt die Lücke. Sie müssen die Antworten nicht der Reihe nach ausfüllen.</translation>
+        <translation>Ein Antwortfeld, das Sie leer lassen, sieht der Prüfling nicht, und Quizzano Exam schließt die Lücke. Sie müssen die Antworten nicht der Reihe nach ausfüllen.</translation>
     </message>
     <message>
         <source>Moving between questions</source>
@@ -488,7 +488,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation>Was sie tut</translation>
+        <translation>Wirkung</translation>
     </message>
     <message>
         <source>Next (arrow to the right)</source>
@@ -496,7 +496,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Keeps the question and shows the next one. On the last question it starts a new, empty question at the end.</source>
-        <translation>Behält die Frage und zeigt die nächste. Bei der letzten Frage beginnt es am Ende eine neue, leere Frage.</translation>
+        <translation>Behält die Frage und zeigt die nächste. Bei der letzten Frage legt sie am Ende eine neue, leere Frage an.</translation>
     </message>
     <message>
         <source>Back (arrow to the left)</source>
@@ -540,7 +540,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>A decimal value is rounded to a whole number; an exact half goes to the even number (2.5 gives 2, 3.5 gives 4). A field left empty or holding only &quot;-&quot; counts as 0.</source>
-        <translation>Eine Dezimalzahl wird auf eine ganze Zahl gerundet; genau ein Halb geht zur geraden Zahl (2.5 ergibt 2, 3.5 ergibt 4). Ein leeres Feld oder eines, das nur „-“ enthält, zählt als 0.</translation>
+        <translation>Eine Dezimalzahl wird auf eine ganze Zahl gerundet; ein Wert genau in der Mitte geht zur geraden Zahl (2.5 ergibt 2, 3.5 ergibt 4). Ein leeres Feld oder eines, das nur „-“ enthält, zählt als 0.</translation>
     </message>
     <message>
         <source>Points of an empty answer are not kept.</source>
@@ -560,7 +560,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Test Title&lt;/b&gt; - up to 100 characters, on one line; the exam shows it to the candidate. A test made elsewhere with a longer title keeps its whole title.</source>
-        <translation>&lt;b&gt;Testtitel&lt;/b&gt; - bis zu 100 Zeichen in einer Zeile; die Prüfung zeigt ihn dem Prüfling. Ein anderswo erstellter Test mit längerem Titel behält seinen ganzen Titel.</translation>
+        <translation>&lt;b&gt;Testtitel&lt;/b&gt; - bis zu 100 Zeichen in einer Zeile; Quizzano Exam zeigt ihn dem Prüfling. Ein anderswo erstellter Test mit längerem Titel behält seinen ganzen Titel.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter Password&lt;/b&gt; and &lt;b&gt;ReEnter Password&lt;/b&gt; - the password of the test, typed twice. The boxes show a star for every character. A test file keeps the first nine characters of the password.</source>
@@ -576,7 +576,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;What the password does, and what it does not do.&lt;/b&gt; The password keeps Quizzano Compose from opening the test without it, so that nobody changes your test in the composer unless they know it. It does &lt;b&gt;not&lt;/b&gt; hide the questions, the answers or their points: the test file is not encrypted, and anyone who has the file can read all of it, the right answers included. Keep the file where candidates cannot reach it before the test.</source>
-        <translation>&lt;b&gt;Was das Passwort leistet und was nicht.&lt;/b&gt; Ohne das Passwort öffnet Quizzano Compose den Test nicht; so kann niemand Ihren Test im Editor ändern, der es nicht kennt. Es verbirgt aber &lt;b&gt;nicht&lt;/b&gt; die Fragen, die Antworten oder ihre Punkte: Die Testdatei ist nicht verschlüsselt, und wer die Datei hat, kann alles darin lesen, auch die richtigen Antworten. Bewahren Sie die Datei vor dem Test dort auf, wo die Prüflinge nicht herankommen.</translation>
+        <translation>&lt;b&gt;Was das Passwort leistet und was nicht.&lt;/b&gt; Ohne das Passwort öffnet Quizzano Compose den Test nicht; so kann niemand, der es nicht kennt, Ihren Test dort ändern. Es verbirgt aber &lt;b&gt;nicht&lt;/b&gt; die Fragen, die Antworten oder ihre Punkte: Die Testdatei ist nicht verschlüsselt, und wer die Datei hat, kann alles darin lesen, auch die richtigen Antworten. Bewahren Sie die Datei vor dem Test dort auf, wo die Prüflinge nicht herankommen.</translation>
     </message>
     <message>
         <source>The report also shows the number of questions and the greatest possible points. OK writes the file; Cancel closes the report without writing anything.</source>
@@ -584,11 +584,11 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Saving writes a complete new file and only then puts it in the place of the old one, so a save that fails (a full disk, a folder you may not write to) never destroys the previous version. The composer tells you where and why it could not save, and your test stays in the window.</source>
-        <translation>Beim Speichern entsteht erst eine vollständige neue Datei, die dann an die Stelle der alten tritt; ein misslungenes Speichern (volles Laufwerk, ein Ordner ohne Schreibrecht) zerstört also nie die vorige Fassung. Der Editor sagt Ihnen, wo und warum er nicht speichern konnte, und Ihr Test bleibt im Fenster.</translation>
+        <translation>Beim Speichern entsteht erst eine vollständige neue Datei, die dann an die Stelle der alten tritt; ein misslungenes Speichern (volles Laufwerk, ein Ordner ohne Schreibrecht) zerstört also nie die vorige Fassung. Quizzano Compose sagt Ihnen, wo und warum es nicht speichern konnte, und Ihr Test bleibt im Fenster.</translation>
     </message>
     <message>
         <source>When you close the program, start a new test or open another one while your test has unsaved changes, the composer asks whether to save them first. If the test has never been saved, it waits until you have completed the final report (or cancelled it) before it goes on.</source>
-        <translation>Wenn Sie das Programm schließen, einen neuen Test beginnen oder einen anderen öffnen, während Ihr Test ungespeicherte Änderungen hat, fragt der Editor zuerst, ob er sie speichern soll. Wurde der Test noch nie gespeichert, wartet er, bis Sie den Schlussbericht ausgefüllt (oder abgebrochen) haben, bevor er weitermacht.</translation>
+        <translation>Wenn Sie das Programm schließen, einen neuen Test beginnen oder einen anderen öffnen, während Ihr Test ungespeicherte Änderungen hat, fragt Quizzano Compose zuerst, ob sie gespeichert werden sollen. Wurde der Test noch nie gespeichert, wartet es, bis Sie den Schlussbericht ausgefüllt (oder abgebrochen) haben, bevor es weitermacht.</translation>
     </message>
     <message>
         <source>Opening a test</source>
@@ -596,7 +596,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Open (&lt;b&gt;Ctrl+O&lt;/b&gt;) shows the test file dialog (see &lt;a href=&quot;open.html&quot;&gt;Open&lt;/a&gt;). A test is protected by its password: the composer asks for it before it loads the test. A wrong password may be tried again; Cancel or Esc keeps the test you had. You can also open a test from the exam or from your desktop&apos;s Edit action on a &quot;.tst&quot; file.</source>
-        <translation>Öffnen (&lt;b&gt;Strg+O&lt;/b&gt;) zeigt den Testdatei-Dialog (siehe &lt;a href=&quot;open.html&quot;&gt;Öffnen&lt;/a&gt;). Ein Test ist durch sein Passwort geschützt: Der Editor fragt danach, bevor er den Test lädt. Nach einem falschen Passwort können Sie es noch einmal versuchen; Zurück oder Esc behält den Test, den Sie hatten. Sie können einen Test auch aus der Prüfung öffnen oder mit der Aktion Bearbeiten Ihres Desktops auf einer „.tst“-Datei.</translation>
+        <translation>Öffnen (&lt;b&gt;Strg+O&lt;/b&gt;) zeigt den Testdatei-Dialog (siehe &lt;a href=&quot;open.html&quot;&gt;Öffnen&lt;/a&gt;). Ein Test ist durch sein Passwort geschützt: Quizzano Compose fragt danach, bevor es den Test lädt. Nach einem falschen Passwort können Sie es noch einmal versuchen; Zurück oder Esc behält den Test, den Sie hatten. Sie können einen Test auch aus Quizzano Exam öffnen oder mit der Aktion Bearbeiten Ihres Desktops auf einer „.tst“-Datei.</translation>
     </message>
     <message>
         <source>Trying out the test</source>
@@ -604,7 +604,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Try Out (&lt;b&gt;Ctrl+T&lt;/b&gt;) starts Quizzano Exam on your test, exactly as a candidate would see it. The exam reads the saved file, so the composer asks you to save unsaved changes first. A test that was never saved has nothing to preview.</source>
-        <translation>Ausprobieren (&lt;b&gt;Strg+T&lt;/b&gt;) startet Quizzano Exam mit Ihrem Test, genau so, wie ein Prüfling ihn sähe. Die Prüfung liest die gespeicherte Datei, deshalb bittet der Editor Sie, ungespeicherte Änderungen zuerst zu speichern. Ein Test, der nie gespeichert wurde, hat nichts zum Ausprobieren.</translation>
+        <translation>Ausprobieren (&lt;b&gt;Strg+T&lt;/b&gt;) startet Quizzano Exam mit Ihrem Test, genau so, wie ein Prüfling ihn sähe. Quizzano Exam liest die gespeicherte Datei, deshalb bittet Quizzano Compose Sie, ungespeicherte Änderungen zuerst zu speichern. Ein Test, der noch nie gespeichert wurde, lässt sich nicht ausprobieren.</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -620,7 +620,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>What they do</source>
-        <translation>Was sie tun</translation>
+        <translation>Wirkung</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -676,7 +676,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Import… questions from another format</source>
-        <translation>Importieren… von Fragen aus einem anderen Format</translation>
+        <translation>Importieren…: Fragen aus einem anderen Format übernehmen</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
@@ -684,7 +684,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Export… the test to another format</source>
-        <translation>Exportieren… des Tests in ein anderes Format</translation>
+        <translation>Exportieren…: den Test in ein anderes Format schreiben</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
@@ -692,7 +692,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Print… the test as the sheet a candidate answers on paper</source>
-        <translation>Drucken… des Tests als Bogen, den ein Prüfling auf Papier ausfüllt</translation>
+        <translation>Drucken…: den Test als Bogen drucken, den ein Prüfling auf Papier ausfüllt</translation>
     </message>
     <message>
         <source>Alt+F4</source>
@@ -720,7 +720,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Enter, Space</source>
-        <translation>Eingabe, Leertaste</translation>
+        <translation>Eingabetaste, Leertaste</translation>
     </message>
     <message>
         <source>On the Next or Back button: presses it</source>
@@ -728,7 +728,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Eingabe</translation>
+        <translation>Eingabetaste</translation>
     </message>
     <message>
         <source>In a question or answer box, or in the notes: a new line</source>
@@ -784,7 +784,7 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>The menu&apos;s &lt;b&gt;Import…&lt;/b&gt; (&lt;b&gt;Ctrl+I&lt;/b&gt;) reads a Moodle XML, GIFT, Aiken or QTI 2.1 file (it recognises which). Like Open it first asks whether to save the changes of the test you are working on. The imported questions then become a new test that has not been saved yet: Save asks for a file name, a title and a password. A message tells how many questions were imported and lists everything that was left out or changed, with its place in the file. When the file holds more than a test can (more than five answers, a text too long, a character a test file cannot store, more than 253 questions), the composer names every case and asks whether to import it with these texts cut and replaced.</source>
-        <translation>&lt;b&gt;Importieren…&lt;/b&gt; im Menü (&lt;b&gt;Strg+I&lt;/b&gt;) liest eine Datei im Format Moodle XML, GIFT, Aiken oder QTI 2.1 (es erkennt, welches). Wie Öffnen fragt es zuerst, ob die Änderungen des Tests gespeichert werden sollen, an dem Sie arbeiten. Die importierten Fragen werden dann ein neuer, noch nicht gespeicherter Test: Speichern fragt nach einem Dateinamen, einem Titel und einem Passwort. Eine Meldung sagt, wie viele Fragen importiert wurden, und nennt alles, was weggelassen oder geändert wurde, mit seiner Stelle in der Datei. Enthält die Datei mehr, als ein Test fassen kann (mehr als fünf Antworten, einen zu langen Text, ein Zeichen, das eine Testdatei nicht speichern kann, mehr als 253 Fragen), nennt der Editor jeden Fall und fragt, ob mit diesen Texten gekürzt und ersetzt importiert werden soll.</translation>
+        <translation>&lt;b&gt;Importieren…&lt;/b&gt; im Menü (&lt;b&gt;Strg+I&lt;/b&gt;) liest eine Datei im Format Moodle XML, GIFT, Aiken oder QTI 2.1 (es erkennt, welches). Wie Öffnen fragt es zuerst, ob die Änderungen des Tests gespeichert werden sollen, an dem Sie arbeiten. Die importierten Fragen werden dann ein neuer, noch nicht gespeicherter Test: Speichern fragt nach einem Dateinamen, einem Titel und einem Passwort. Eine Meldung sagt, wie viele Fragen importiert wurden, und nennt alles, was weggelassen oder geändert wurde, mit seiner Stelle in der Datei. Enthält die Datei mehr, als ein Test fassen kann (mehr als fünf Antworten, einen zu langen Text, ein Zeichen, das eine Testdatei nicht speichern kann, mehr als 253 Fragen), nennt Quizzano Compose jeden Fall und fragt, ob mit diesen Texten gekürzt und ersetzt importiert werden soll.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Export…&lt;/b&gt; (&lt;b&gt;Ctrl+E&lt;/b&gt;) writes the test as it stands, question on display included, in the format its name ends in, or without one in the format of the file type you choose (whose extension is added): a QTI 2.1 package (.zip) keeps every text and every point exactly; Moodle XML (.xml) and GIFT (.gift) give each answer its share of the question&apos;s positive points as a percentage from the list Moodle accepts, and the message names every answer whose value moved; Aiken (.txt) keeps only questions with exactly one right answer, and no points. Your test itself is not changed or saved by an export.</source>
@@ -792,11 +792,11 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
     <message>
         <source>The command-line tool &lt;b&gt;quizzano&lt;/b&gt;, installed beside the composer, moves questions between Quizzano tests and the formats that learning platforms and other tools use:</source>
-        <translation>Das Kommandozeilenwerkzeug &lt;b&gt;quizzano&lt;/b&gt;, das neben dem Editor installiert ist, überträgt Fragen zwischen Quizzano-Tests und den Formaten, die Lernplattformen und andere Werkzeuge verwenden:</translation>
+        <translation>Das Kommandozeilenwerkzeug &lt;b&gt;quizzano&lt;/b&gt;, das neben Quizzano Compose installiert ist, überträgt Fragen zwischen Quizzano-Tests und den Formaten, die Lernplattformen und andere Werkzeuge verwenden:</translation>
     </message>
     <message>
         <source>&lt;b&gt;quizzano import&lt;/b&gt; &lt;i&gt;file&lt;/i&gt; &lt;i&gt;test.tst&lt;/i&gt; &lt;b&gt;--password&lt;/b&gt; &lt;i&gt;password&lt;/i&gt; makes a test from a Moodle XML, GIFT, Aiken or QTI 2.1 file (it recognises which). Multiple-choice and true/false questions are taken; a percentage becomes that many points (50% gives 50 points, -100% gives -99). HTML becomes plain text. Everything else (essays, short answers, matching, feedback, pictures) is listed with its place in the file. When a text would have to change (more than five answers, a text too long, a character a test file cannot store, more than 253 questions) nothing is written and every case is named; &lt;b&gt;--lossy&lt;/b&gt; cuts and replaces instead and lists every change.</source>
-        <translation>&lt;b&gt;quizzano import&lt;/b&gt; &lt;i&gt;Datei&lt;/i&gt; &lt;i&gt;test.tst&lt;/i&gt; &lt;b&gt;--password&lt;/b&gt; &lt;i&gt;Passwort&lt;/i&gt; macht einen Test aus einer Datei im Format Moodle XML, GIFT, Aiken oder QTI 2.1 (es erkennt, welches). Multiple-Choice- und Wahr/Falsch-Fragen werden übernommen; ein Prozentsatz wird zu ebenso vielen Punkten (50 % ergibt 50 Punkte, -100 % ergibt -99). HTML wird zu reinem Text. Alles andere (Aufsätze, Kurzantworten, Zuordnungen, Feedback, Bilder) wird mit seiner Stelle in der Datei aufgeführt. Müsste ein Text geändert werden (mehr als fünf Antworten, ein zu langer Text, ein Zeichen, das eine Testdatei nicht speichern kann, mehr als 253 Fragen), wird nichts geschrieben und jeder Fall genannt; &lt;b&gt;--lossy&lt;/b&gt; kürzt und ersetzt stattdessen und führt jede Änderung auf.</translation>
+        <translation>&lt;b&gt;quizzano import&lt;/b&gt; &lt;i&gt;Datei&lt;/i&gt; &lt;i&gt;test.tst&lt;/i&gt; &lt;b&gt;--password&lt;/b&gt; &lt;i&gt;Passwort&lt;/i&gt; macht einen Test aus einer Datei im Format Moodle XML, GIFT, Aiken oder QTI 2.1 (es erkennt, welches). Multiple-Choice- und Wahr/Falsch-Fragen werden übernommen; ein Prozentsatz wird zu ebenso vielen Punkten (50 % ergibt 50 Punkte, -100 % ergibt -99). HTML wird zu reinem Text. Alles andere (Freitextfragen, Kurzantworten, Zuordnungsfragen, Feedback, Bilder) wird mit seiner Stelle in der Datei aufgeführt. Müsste ein Text geändert werden (mehr als fünf Antworten, ein zu langer Text, ein Zeichen, das eine Testdatei nicht speichern kann, mehr als 253 Fragen), wird nichts geschrieben und jeder Fall genannt; &lt;b&gt;--lossy&lt;/b&gt; kürzt und ersetzt stattdessen und führt jede Änderung auf.</translation>
     </message>
     <message>
         <source>&lt;b&gt;quizzano export&lt;/b&gt; &lt;i&gt;test.tst&lt;/i&gt; &lt;i&gt;file&lt;/i&gt; writes the test as a QTI 2.1 package (&lt;i&gt;.zip&lt;/i&gt;, keeping every text and point exactly), as Moodle XML (&lt;i&gt;.xml&lt;/i&gt;) or GIFT (&lt;i&gt;.gift&lt;/i&gt;), where each answer&apos;s points become its share of the question&apos;s positive points as a percentage from the list Moodle accepts (every answer whose value moved is named), or with &lt;b&gt;--format aiken&lt;/b&gt; as Aiken, which keeps only questions with exactly one right answer and no points.</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>%1 cannot be taken: its header counts %2 questions, and a test holds 0 to %3.</source>
-        <translation>%1 kann nicht abgelegt werden: Laut Dateikopf hat der Test %2 Fragen, möglich sind 0 bis %3.</translation>
+        <translation>Mit %1 lässt sich kein Test ablegen: Laut Dateikopf hat der Test %2 Fragen, möglich sind 0 bis %3.</translation>
     </message>
     <message>
         <source>The test file cannot be read any more.
@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>This test file is damaged: its record %1 holds question number %2, but the test counts %3 questions. The test ends here.</source>
-        <translation>Diese Testdatei ist beschädigt: Ihr Datensatz %1 enthält die Frage Nummer %2, der Test hat aber %3 Fragen. Der Test endet hier.</translation>
+        <translation>Diese Testdatei ist beschädigt: Datensatz %1 enthält die Frage Nummer %2, der Test hat aber %3 Fragen. Der Test endet hier.</translation>
     </message>
     <message>
         <source>This test file is damaged: its record %1 holds question number %2, which does not follow question %3. The test ends here.</source>
-        <translation>Diese Testdatei ist beschädigt: Ihr Datensatz %1 enthält die Frage Nummer %2, die nicht auf Frage %3 folgt. Der Test endet hier.</translation>
+        <translation>Diese Testdatei ist beschädigt: Datensatz %1 enthält die Frage Nummer %2, die nicht auf Frage %3 folgt. Der Test endet hier.</translation>
     </message>
 </context>
 <context>
@@ -176,7 +176,7 @@ Retry writes it again; Cancel goes on without recording it.</source>
     </message>
     <message>
         <source>Oh, Sorry</source>
-        <translation>Oh, Verzeihung</translation>
+        <translation>Oh, tut mir leid</translation>
     </message>
 </context>
 <context>
@@ -246,7 +246,7 @@ Retry writes it again; Cancel goes on without recording it.</source>
     </message>
     <message>
         <source>Hey </source>
-        <translation>Hi </translation>
+        <translation>Hallo </translation>
     </message>
     <message>
         <source>You&apos;ve just finished </source>
@@ -336,7 +336,7 @@ Retry writes it again; Cancel goes on without recording it.</source>
     </message>
     <message>
         <source>Open a test file (&lt;code&gt;.tst&lt;/code&gt;) from your desktop, or start the exam and pick the test in the file dialog: select a file to see its title, number of questions, total points and notes, then press &lt;b&gt;OK&lt;/b&gt;. &lt;b&gt;Exit&lt;/b&gt; in that first dialog closes the program.</source>
-        <translation>Öffnen Sie eine Testdatei (&lt;code&gt;.tst&lt;/code&gt;) auf Ihrem Desktop, oder starten Sie Quizzano Exam und wählen Sie den Test im Dateidialog: Markieren Sie eine Datei, um ihren Titel, die Zahl der Fragen, die Gesamtpunktzahl und die Anmerkungen zu sehen, und drücken Sie dann &lt;b&gt;OK&lt;/b&gt;. &lt;b&gt;Beenden&lt;/b&gt; in diesem ersten Dialog schließt das Programm.</translation>
+        <translation>Öffnen Sie eine Testdatei (&lt;code&gt;.tst&lt;/code&gt;) auf Ihrem Desktop, oder starten Sie Quizzano Exam und wählen Sie den Test im Testdatei-Dialog: Markieren Sie eine Datei, um ihren Titel, die Zahl der Fragen, die Gesamtpunktzahl und die Anmerkungen zu sehen, und drücken Sie dann &lt;b&gt;OK&lt;/b&gt;. &lt;b&gt;Beenden&lt;/b&gt; in diesem ersten Dialog schließt das Programm.</translation>
     </message>
     <message>
         <source>Before the first question the exam asks for your user name (up to 15 characters). Press &lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;OK&lt;/b&gt; to go on; &lt;b&gt;Esc&lt;/b&gt;, &lt;b&gt;Cancel&lt;/b&gt; or an empty box takes the test as &lt;i&gt;Incognito&lt;/i&gt;. Your name and the test title stand in the caption bar.</source>
@@ -468,7 +468,7 @@ Retry writes it again; Cancel goes on without recording it.</source>
     </message>
     <message>
         <source>The exam records nothing unless you ask it to. To collect a class&apos;s results, create the results file beside the test once, with &lt;code&gt;quizzano results init geography.tst&lt;/code&gt;: it makes &lt;code&gt;geography.tst.results.csv&lt;/code&gt;, and every exam of that test then adds a row to it when the candidate reaches the results page (or start the exam with &lt;code&gt;QuizzanE --results class.csv geography.tst&lt;/code&gt; to record into &lt;code&gt;class.csv&lt;/code&gt;). The results page then says in one line where the result went; when the file cannot be written, a message says why and offers Retry. &lt;code&gt;quizzano results geography.tst.results.csv&lt;/code&gt; reports on the class: every attempt, the mean and median percentage, and per question what was circled, how hard it was and which questions deserve a second look.</source>
-        <translation>Quizzano Exam erfasst nichts, solange Sie es nicht verlangen. Um die Ergebnisse einer Klasse zu sammeln, legen Sie einmal neben dem Test die Ergebnisdatei an, mit &lt;code&gt;quizzano results init geography.tst&lt;/code&gt;: Das erzeugt &lt;code&gt;geography.tst.results.csv&lt;/code&gt;, und jede Prüfung mit diesem Test fügt ihr eine Zeile hinzu, sobald der Prüfling die Ergebnisseite erreicht (oder starten Sie das Programm mit &lt;code&gt;QuizzanE --results class.csv geography.tst&lt;/code&gt;, um in &lt;code&gt;class.csv&lt;/code&gt; zu erfassen). Die Ergebnisseite sagt dann in einer Zeile, wohin das Ergebnis ging; lässt sich die Datei nicht schreiben, nennt eine Meldung den Grund und bietet „Wiederholen“ an. &lt;code&gt;quizzano results geography.tst.results.csv&lt;/code&gt; berichtet über die Klasse: jeden Versuch, Mittelwert und Median der Prozentwerte und je Frage, was eingekreist wurde, wie schwer sie war und welche Fragen einen zweiten Blick verdienen.</translation>
+        <translation>Quizzano Exam erfasst nichts, solange Sie es nicht verlangen. Um die Ergebnisse einer Klasse zu sammeln, legen Sie einmal neben dem Test die Ergebnisdatei an, mit &lt;code&gt;quizzano results init geography.tst&lt;/code&gt;: Das erzeugt &lt;code&gt;geography.tst.results.csv&lt;/code&gt;, und jede Prüfung mit diesem Test fügt ihr eine Zeile hinzu, sobald der Prüfling die Ergebnisseite erreicht (oder starten Sie das Programm mit &lt;code&gt;QuizzanE --results class.csv geography.tst&lt;/code&gt;, um in &lt;code&gt;class.csv&lt;/code&gt; zu erfassen). Die Ergebnisseite sagt dann in einer Zeile, wo das Ergebnis eingetragen wurde; lässt sich die Datei nicht schreiben, nennt eine Meldung den Grund und bietet „Wiederholen“ an. &lt;code&gt;quizzano results geography.tst.results.csv&lt;/code&gt; berichtet über die Klasse: jeden Versuch, Mittelwert und Median der Prozentwerte und je Frage, was eingekreist wurde, wie schwer sie war und welche Fragen einen zweiten Blick verdienen.</translation>
     </message>
     <message>
         <source>Reviewing your answers</source>
