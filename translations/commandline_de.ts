@@ -451,7 +451,7 @@ Aufruf.
     </message>
     <message>
         <source>is empty; opening the test in the composer asks for it</source>
-        <translation>ist leer; Quizzano Compose fragt beim Öffnen des Tests danach</translation>
+        <translation>ist leer; QuizzanC fragt beim Öffnen des Tests danach</translation>
     </message>
     <message>
         <source>holds a line break</source>
@@ -564,8 +564,8 @@ Befehle:
   build JSON OUT.tst  schreibt eine Testdatei aus JSON in der Form, die dump
                       ausgibt, dazu „password“; „number“ und „total_points“
                       dürfen fehlen. Das Passwort: höchstens 10 Zeichen, wie
-                      Quizzano Compose sie annimmt; die Datei behält die ersten
-                      9. Es wird nie ausgegeben.
+                      QuizzanC sie annimmt; die Datei behält die ersten 9. Es
+                      wird nie ausgegeben.
   check FILE          listet jedes Problem einer Testdatei auf
   print TEST.tst OUT.pdf [--key] [--page-size A4|Letter]
                       der Fragebogen oder das Lösungsblatt als PDF-Datei
@@ -739,7 +739,7 @@ verweigerte Eingabe (dann wird nichts geschrieben).</translation>
     </message>
     <message>
         <source>the password is empty; opening the test in the composer asks for it</source>
-        <translation>das Passwort ist leer; Quizzano Compose fragt beim Öffnen des Tests danach</translation>
+        <translation>das Passwort ist leer; QuizzanC fragt beim Öffnen des Tests danach</translation>
     </message>
     <message>
         <source>the password is %1 long; a password has %2</source>
@@ -889,7 +889,7 @@ verweigerte Eingabe (dann wird nichts geschrieben).</translation>
     </message>
     <message>
         <source>at most %1 characters, as the composer takes; the file keeps the first %2</source>
-        <translation>höchstens %1 Zeichen, wie Quizzano Compose sie annimmt; die Datei behält die ersten %2</translation>
+        <translation>höchstens %1 Zeichen, wie QuizzanC sie annimmt; die Datei behält die ersten %2</translation>
     </message>
 </context>
 </TS>

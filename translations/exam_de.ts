@@ -246,7 +246,7 @@ Retry writes it again; Cancel goes on without recording it.</source>
     </message>
     <message>
         <source>Hey </source>
-        <translation>Hallo </translation>
+        <translation>Hi </translation>
     </message>
     <message>
         <source>You&apos;ve just finished </source>
