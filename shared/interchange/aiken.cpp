@@ -46,14 +46,17 @@ namespace Aiken {
 
 bool recognises(const QString &text)
 {
-    bool answer = false;
+    // Braces may stand in a question's text: what makes a file Aiken is its shape, which GIFT
+    // never has outside braces.
+    bool afterAnswer = false;
     for (const QString &line : text.split(u'\n')) {
-        if (line.contains(u'{'))
-            return false;
-        if (answerLine().match(line).hasMatch())
-            answer = true;
+        if (line.trimmed().isEmpty())
+            continue;
+        if (afterAnswer && answerLine().match(line).hasMatch())
+            return true;
+        afterAnswer = optionLine().match(line).hasMatch();
     }
-    return answer;
+    return false;
 }
 
 ReadResult read(const QByteArray &bytes)

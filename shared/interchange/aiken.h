@@ -8,7 +8,7 @@
 // below as "A. text" or "A) text", then "ANSWER: A" naming the one right answer.
 namespace Aiken {
 
-// A plain text with an "ANSWER:" line and no GIFT braces.
+// A plain text with an "ANSWER:" line right after a lettered answer line.
 bool recognises(const QString &text);
 
 // The right answer gets 100 per cent, the others none.

@@ -52,6 +52,16 @@ private Q_SLOTS:
         QTest::newRow("nothing") << QByteArray() << int(Format::Unknown);
         QTest::newRow("a GIFT comment hiding a brace")
             << QByteArray("// {=not a question}\nJust text.\n") << int(Format::Unknown);
+        // The shape decides, not a brace: Aiken's lettered answers and the ANSWER line after
+        // them, GIFT's answers in braces.
+        QTest::newRow("Aiken with braces in its texts")
+            << QByteArray("Which set is {1, 2}?\nA. {1} and {2}\nB. {}\nANSWER: A\n")
+            << int(Format::Aiken);
+        QTest::newRow("GIFT with an ANSWER line in a question")
+            << QByteArray("Which letter comes first?\nANSWER: A\n{=A ~B}\n") << int(Format::Gift);
+        QTest::newRow("GIFT with lettered answers in braces, ANSWER after them")
+            << QByteArray("Capital of France? {\n=A. Paris\n~B. Lyon\n}\nANSWER: A\n")
+            << int(Format::Gift);
     }
     void detect()
     {
