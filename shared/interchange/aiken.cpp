@@ -144,6 +144,20 @@ QByteArray write(const Quiz &quiz, QStringList *report)
                                .arg(positive));
             continue;
         }
+        // Readers take a line without text badly (an empty question line makes the first answer
+        // the question; an answer line cut to its letter by an editor ends the answers), so such
+        // a question or right answer leaves the question out and another such answer itself.
+        if (question.text.trimmed().isEmpty()) {
+            report->append(QStringLiteral("question %1: no text, left out").arg(q + 1));
+            continue;
+        }
+        if (question.answers.at(right).text.trimmed().isEmpty()) {
+            report->append(QStringLiteral("question %1, answer %2: the right answer has no text, "
+                                          "the question left out")
+                               .arg(q + 1)
+                               .arg(answerLetter(question.answers.at(right).slot)));
+            continue;
+        }
         if ((otherPoints || question.answers.at(right).points != 100) && !pointsNoted) {
             report->append(QStringLiteral("question %1: Aiken keeps which answer is right, not "
                                           "the points (nor any other question's)")
@@ -156,17 +170,29 @@ QByteArray write(const Quiz &quiz, QStringList *report)
             report->append(QStringLiteral("question %1: its line breaks written as blanks, "
                                           "Aiken keeps a question on one line")
                                .arg(q + 1));
+        // Letters go on over the answers written, so ANSWER names the right one among them.
+        QChar letter = u'A';
+        QChar rightLetter;
         for (int a = 0; a < question.answers.size(); ++a) {
+            if (question.answers.at(a).text.trimmed().isEmpty()) {
+                report->append(QStringLiteral("question %1, answer %2: no text, left out")
+                                   .arg(q + 1)
+                                   .arg(answerLetter(question.answers.at(a).slot)));
+                continue;
+            }
+            if (a == right)
+                rightLetter = letter;
             bool answerJoined = false;
-            out += QChar(char16_t(u'A' + a)) + QStringLiteral(". ")
+            out += letter + QStringLiteral(". ")
                 + oneLine(question.answers.at(a).text, &answerJoined) + u'\n';
+            letter = QChar(letter.unicode() + 1);
             if (answerJoined)
                 report->append(QStringLiteral("question %1, answer %2: its line breaks written "
                                               "as blanks")
                                    .arg(q + 1)
                                    .arg(answerLetter(question.answers.at(a).slot)));
         }
-        out += QStringLiteral("ANSWER: ") + QChar(char16_t(u'A' + right)) + QStringLiteral("\n\n");
+        out += QStringLiteral("ANSWER: ") + rightLetter + QStringLiteral("\n\n");
     }
     return out.toUtf8();
 }

@@ -14,8 +14,9 @@ bool recognises(const QString &text);
 // The right answer gets 100 per cent, the others none.
 Interchange::ReadResult read(const QByteArray &bytes);
 
-// Only questions with exactly one answer with positive points; the others are left out and
-// named in *report, and so is every text whose line breaks became blanks.
+// Only questions with exactly one answer with positive points and with text in it and in the
+// question; the others are left out and named in *report, and so is every answer without text
+// (the letters go on over the others) and every text whose line breaks became blanks.
 QByteArray write(const Interchange::Quiz &quiz, QStringList *report);
 
 } // namespace Aiken

@@ -10,6 +10,7 @@
 #include "ziparchive.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,7 +96,22 @@ int runTool(const QString &program, const QStringList &arguments, QString *outpu
     return process.exitCode();
 }
 
+// A record as "question | answer | *right answer": the answers with text, those with positive
+// points marked.
+QString keyed(const TestRecord &r)
+{
+    QStringList parts{ trimBlanks(r.textValue()) };
+    for (int i = 0; i < TestFormat::AnswerCount; ++i) {
+        if (!r.slots[i].isEmptyAnswer())
+            parts.append((r.slots[i].points > 0 ? QStringLiteral("*") : QString())
+                         + trimBlanks(r.slots[i].textValue()));
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TestRecord)
 
 class TestInterchangeWriters : public QObject
 {
@@ -241,6 +257,76 @@ private Q_SLOTS:
                  }));
         const Quiz none = TestExport::toQuiz("t", "", { sampleQuestions().at(3) });
         QVERIFY(!TestExport::write(none, Format::Aiken).ok());
+    }
+
+    // What Aiken cannot hold on a line of its own is left out, and what is written reads back
+    // as it stands and as an editor leaves it with the blanks at the line ends cut.
+    void aikenReadBack_data()
+    {
+        QTest::addColumn<QVector<TestRecord>>("questions");
+        QTest::addColumn<QString>("aiken");
+        QTest::addColumn<QStringList>("report");
+        QTest::addColumn<QStringList>("readBack");
+        const TestRecord france
+            = question(2, "Capital of France?", { { 0, "Paris", 100 }, { 1, "Lyon", 0 } });
+        const QString franceAiken = QStringLiteral("Capital of France?\nA. Paris\nB. Lyon\n"
+                                                   "ANSWER: A\n\n");
+        QTest::newRow("an empty answer before the right one")
+            << QVector<TestRecord>{ question(
+                   1, "Capital of France?",
+                   { { 0, "Lyon", 0 }, { 1, "", 0 }, { 3, "Paris", 100 } }) }
+            << QStringLiteral("Capital of France?\nA. Lyon\nB. Paris\nANSWER: B\n\n")
+            << QStringList{ "question 1, answer b: no text, left out" }
+            << QStringList{ "Capital of France? | Lyon | *Paris" };
+        QTest::newRow("answers of blanks and of a line break")
+            << QVector<TestRecord>{ question(
+                   1, "Capital of Italy?",
+                   { { 0, "Rome", 100 }, { 2, "   ", -5 }, { 3, "\n", 0 }, { 4, "Milan", 0 } }) }
+            << QStringLiteral("Capital of Italy?\nA. Rome\nB. Milan\nANSWER: A\n\n")
+            << QStringList{ "question 1: Aiken keeps which answer is right, not the points (nor "
+                            "any other question's)",
+                            "question 1, answer c: no text, left out",
+                            "question 1, answer d: no text, left out" }
+            << QStringList{ "Capital of Italy? | *Rome | Milan" };
+        QTest::newRow("a question without text")
+            << QVector<TestRecord>{ question(1, " ", { { 0, "Paris", 100 } }), france }
+            << franceAiken << QStringList{ "question 1: no text, left out" }
+            << QStringList{ "Capital of France? | *Paris | Lyon" };
+        QTest::newRow("a right answer without text")
+            << QVector<TestRecord>{ question(1, "Which?", { { 0, "No", 0 }, { 1, " ", 100 } }),
+                                    france }
+            << franceAiken
+            << QStringList{ "question 1, answer b: the right answer has no text, the question "
+                            "left out" }
+            << QStringList{ "Capital of France? | *Paris | Lyon" };
+        QTest::newRow("braces in the texts")
+            << QVector<TestRecord>{ question(1, "Which set is {1, 2}?",
+                                             { { 0, "{}", 0 }, { 1, "{1} and {2}", 100 } }) }
+            << QStringLiteral("Which set is {1, 2}?\nA. {}\nB. {1} and {2}\nANSWER: B\n\n")
+            << QStringList() << QStringList{ "Which set is {1, 2}? | {} | *{1} and {2}" };
+    }
+    void aikenReadBack()
+    {
+        QFETCH(QVector<TestRecord>, questions);
+        QFETCH(QString, aiken);
+        QFETCH(QStringList, report);
+        QFETCH(QStringList, readBack);
+        const TestExport::Result out
+            = TestExport::write(TestExport::toQuiz("t", "", questions), Format::Aiken);
+        QCOMPARE(QString::fromUtf8(out.bytes), aiken);
+        QCOMPARE(out.report, report);
+        QString cut = QString::fromUtf8(out.bytes);
+        cut.replace(QRegularExpression(QStringLiteral("[ \t]+\n")), QStringLiteral("\n"));
+        for (const QString &text : { QString::fromUtf8(out.bytes), cut }) {
+            const TestImport::Result back = reimport(text.toUtf8());
+            QCOMPARE(int(back.format), int(Format::Aiken));
+            QVERIFY2(back.ok(), qPrintable(back.error + back.refusals.join('\n')));
+            QVERIFY2(back.report.isEmpty(), qPrintable(back.report.join('\n')));
+            QStringList read;
+            for (const TestRecord &r : back.questions)
+                read.append(keyed(r));
+            QCOMPARE(read, readBack);
+        }
     }
 
     // Other tools read what is written: xmllint finds the XML well formed, unzip the archive
