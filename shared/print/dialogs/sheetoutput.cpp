@@ -50,7 +50,12 @@ void DialogSheetOutput::preview(QWidget *parent, const Print::Sheet &sheet)
 {
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer, sheet);
+    // The preview makes its caption of the document name as it is made: there the title shows
+    // as written; the printer keeps the safe name, which printing to a file offers.
+    const QString fileName = printer.docName();
+    printer.setDocName(Print::documentName(sheet));
     QPrintPreviewDialog dialog(&printer, parent);
+    printer.setDocName(fileName);
     // The preview lays the sheet out again for every paper or printer chosen in it.
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&sheet](QPrinter *target) { Print::printSheet(sheet, *target); });
