@@ -101,6 +101,7 @@ ComposerWindow::ComposerWindow(const Services &services, TestFileChooser *choose
 {
     setObjectName(QStringLiteral("frmExTest"));
     WindowChrome::makeFrameless(this, WindowTitle, WindowWidth, WindowHeight);
+    ChromeAccessibility::markMainWindow(this);
     WindowChrome::useDesignFont(this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, StatusWhite);

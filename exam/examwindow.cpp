@@ -110,6 +110,7 @@ ExamWindow::ExamWindow(const Services &services, const StartUpArguments &argumen
     });
     setObjectName(QStringLiteral("frmTakeTest"));
     WindowChrome::makeFrameless(this, tr("Quizzano Exam"), WindowWidth, WindowHeight);
+    ChromeAccessibility::markMainWindow(this);
     setWindowIcon(SvgIcon::fromArtwork(artwork("exam-icon")));
     ExamLook::dressWindow(this, QColor(0x85, 0xA8, 0xA9));
     m_background = WindowChrome::addBackgroundPicture(this, artwork("exam-background"));

@@ -12,6 +12,7 @@ namespace {
 
 const char DecorationProperty[] = "quizzanoDecoration";
 const char FaceProperty[] = "quizzanoReadAtFace";
+const char MainWindowProperty[] = "quizzanoMainWindow";
 
 // A label button: the widget that takes its mouse (its click area, or its face when it has no
 // area), read as a push button whose press action is a click.
@@ -143,6 +144,8 @@ QAccessibleInterface *chromeInterface(const QString &, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
+    if (widget->property(MainWindowProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Window);
     // Marked decoration wins: a drawn button whose keyboard stand-in is read in its place.
     if (ChromeAccessibility::isDecoration(widget))
         return new DecorationAccessible(widget);
@@ -174,6 +177,12 @@ void markDecoration(QWidget *widget)
 {
     widget->setProperty(DecorationProperty, true);
     refresh(widget);
+}
+
+void markMainWindow(QWidget *window)
+{
+    window->setProperty(MainWindowProperty, true);
+    refresh(window);
 }
 
 void refresh(QWidget *widget)

@@ -17,6 +17,10 @@ void install();
 void markDecoration(QWidget *widget);
 bool isDecoration(const QWidget *widget);
 
+// The widget is a program's main window: it reads as an application's window (a frame to
+// AT-SPI), as a screen reader expects, not as a plain pane.
+void markMainWindow(QWidget *window);
+
 // button takes the keyboard for the drawn button face (it lies outside the window, and the face
 // shows its focus): it is read as a push button where face is, and face itself is not read,
 // so that the two are one button to a screen reader.

@@ -163,6 +163,9 @@ void TestChromeAccessibility::walkerFindsProblems_data()
         << "push button \"Park\" (parked): shown, but outside";
     QTest::newRow("two buttons of one name") << "twice"
                                              << "push button \"Help\": more than one button";
+    QTest::newRow("a window read as a pane")
+        << "pane"
+        << "unknown widget (window): the window does not read as a window";
 }
 
 void TestChromeAccessibility::walkerFindsProblems()
@@ -200,6 +203,8 @@ void TestChromeAccessibility::walkerFindsProblems()
         second->move(0, 0);
         addButton(second);
     }
+    if (fault != QLatin1String("pane"))
+        ChromeAccessibility::markMainWindow(m_window.get());
     m_window->show();
 
     const QStringList found = AccessibilityWalker::problems(m_window.get());

@@ -77,7 +77,7 @@ def main():
     if ok:
         press(ok[0], 'Press')
 
-    window = find_window('Quizzano Exam', 'filler')
+    window = find_window('Quizzano Exam', 'frame')
     if window is None:
         windows = [(w.name, w.getRoleName()) for app in pyatspi.Registry.getDesktop(0)
                    if app is not None and app.name == 'QuizzanE' for w in app if w is not None]

@@ -115,6 +115,11 @@ QStringList problems(QWidget *window)
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
     const QRect windowRect = root ? root->rect() : QRect();
     QHash<QString, int> buttonNames;
+    // A screen reader tells a window by its role; one read as a pane (AT-SPI's "filler") is
+    // not announced as the application's window.
+    if (root && window->isWindow() && root->role() != QAccessible::Window
+        && root->role() != QAccessible::Dialog)
+        found << describe(root) + QLatin1String(": the window does not read as a window or dialog");
 
     walkWindow(window, [&](QAccessibleInterface *node) {
         const QString what = describe(node);

@@ -14,6 +14,7 @@ namespace AccessibilityWalker {
 
 // What is wrong with the window's tree, one line per problem, each naming the control
 // (empty when nothing is):
+// - a window whose role is not that of a window or dialog;
 // - a name or description with blanks at either end (a field's padding);
 // - a control a person acts on (it takes the focus, has an action, or shows the pointing
 //   hand) without a name, or with a role that does not say what it is;
