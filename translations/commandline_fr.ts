@@ -277,17 +277,18 @@ FILE.csv fait l&apos;objet d&apos;un rapport&#xa0;: chaque tentative, le nombre,
 médiane, le plus bas et le plus haut pourcentage, et pour chaque question combien
 ont entouré chaque réponse, les points obtenus en moyenne, la difficulté (points
 obtenus en moyenne / maximum de points possible de la question) et la
-discrimination (corrélation des points obtenus sur elle avec le total des autres).
+discrimination (corrélation entre les points obtenus à la question et le total
+obtenu aux autres).
 Les questions dont la discrimination est inférieure à 0,2 ou dont une réponse n&apos;a
 été entourée par personne sont signalées. Les lignes d&apos;une autre version du test
-sont présentées à part&#xa0;; les lignes endommagées sont nommées par leur numéro et
+sont présentées à part&#xa0;; les lignes endommagées sont désignées par leur numéro et
 écartées.
 
 Options&#xa0;:
-  --test TEST.tst  le test sur lequel les lignes ont été obtenues&#xa0;: les points et
-                   les textes de ses réponses. Sans cette option, le test à côté
-                   de FILE.csv est utilisé si les lignes ont été obtenues sur lui
-                   tel qu&apos;il est maintenant.
+  --test TEST.tst  le test auquel se rapportent les lignes&#xa0;: les points et les
+                   textes de ses réponses. Sans cette option, le test à côté de
+                   FILE.csv est utilisé si les lignes se rapportent à ce test tel
+                   qu&apos;il est maintenant.
   --json           le rapport en JSON
   --csv            le tableau par question en CSV
   -h, --help       affiche ce texte
@@ -555,7 +556,7 @@ Exit status: 0 done (check: no problem); 1 a file that cannot be used, or proble
 found by check; 2 wrong usage, or JSON that a test file cannot hold.
 </source>
         <translation>Utilisation&#xa0;: quizzano COMMAND ARGUMENTS
-Examine, vérifie et construit des fichiers de test Quizzano (.tst).
+Examine, vérifie et crée des fichiers de test Quizzano (.tst).
 
 Commandes&#xa0;:
   info FILE           le titre, le nombre de questions, le total des points et
@@ -569,7 +570,7 @@ Commandes&#xa0;:
   check FILE          liste chaque problème d&apos;un fichier de test
   print TEST.tst OUT.pdf [--key] [--page-size A4|Letter]
                       la feuille de questions, ou le corrigé, en fichier PDF
-  results ...         crée le fichier de résultats d&apos;un test, en fait le rapport
+  results ...         crée le fichier de résultats d&apos;un test ou en fait le rapport
                       (results --help)
   export TEST.tst OUT [--format moodle-xml|gift|aiken|qti]
                       écrit un test en Moodle XML, GIFT, Aiken ou paquet QTI 2.1
@@ -656,7 +657,7 @@ Every answer whose fraction moved and every question left out is listed.
 </source>
         <translation>Le format découle de l&apos;extension de OUT (.xml Moodle XML, .gift GIFT, .zip un paquet
 de contenu QTI 2.1) ou de --format&#xa0;; Aiken seulement s&apos;il est nommé.
-  QTI 2.1     chaque texte et chaque point exactement&#xa0;; titre et remarques dans le test
+  QTI 2.1     tous les textes et points exactement&#xa0;; titre et remarques dans le test
   Moodle XML  une question «&#xa0;multichoice&#xa0;» par question («&#xa0;single&#xa0;» quand exactement
               une réponse a des points positifs)&#xa0;; la fraction de chaque réponse est
               sa part des points positifs de la question, ramenée à la valeur la plus
@@ -708,9 +709,9 @@ seed gives the same file on every machine; without --seed one is chosen and
 printed.
 </source>
         <translation>Les mêmes questions (ou K d&apos;entre elles tirées au hasard), les réponses et les
-questions réordonnées comme demandé, chaque réponse gardant ses points, le même mot
-de passe. La même graine donne le même fichier sur toute machine&#xa0;; sans --seed, une
-graine est choisie et affichée.
+questions mélangées comme demandé, chaque réponse gardant ses points, le même
+mot de passe. La même graine donne le même fichier sur n&apos;importe quelle machine&#xa0;;
+sans --seed, une graine est choisie et affichée.
 </translation>
     </message>
     <message>
@@ -825,15 +826,15 @@ graine est choisie et affichée.
     </message>
     <message>
         <source>Reorders the answers of every question.</source>
-        <translation>Réordonne les réponses de chaque question.</translation>
+        <translation>Mélange les réponses de chaque question.</translation>
     </message>
     <message>
         <source>Reorders the questions.</source>
-        <translation>Réordonne les questions.</translation>
+        <translation>Mélange les questions.</translation>
     </message>
     <message>
         <source>Takes K of the questions, chosen at random.</source>
-        <translation>Prend K des questions, tirées au hasard.</translation>
+        <translation>Prend K questions, tirées au hasard.</translation>
     </message>
     <message>
         <source>%1: variant: the seed must be a whole number from 0 to 4294967295, not &quot;%2&quot;</source>
