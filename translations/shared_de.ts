@@ -399,7 +399,7 @@
     <message>
         <source>%1 chosen    %2 not chosen    %3 a correct answer, chosen or not    %4 a chosen answer that is not correct</source>
         <extracomment>The results&apos; legend: %1 a full circle, %2 an empty one, %3 a tick, %4 a cross.</extracomment>
-        <translation>%1 gewählt    %2 nicht gewählt    %3 richtige Antwort, ob gewählt oder nicht    %4 gewählte Antwort, die nicht richtig ist</translation>
+        <translation>%1 gewählt    %2 nicht gewählt    %3 richtig, ob gewählt oder nicht    %4 gewählt, aber falsch</translation>
     </message>
     <message>
         <source>Greatest possible points: %1</source>

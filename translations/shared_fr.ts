@@ -399,7 +399,7 @@
     <message>
         <source>%1 chosen    %2 not chosen    %3 a correct answer, chosen or not    %4 a chosen answer that is not correct</source>
         <extracomment>The results&apos; legend: %1 a full circle, %2 an empty one, %3 a tick, %4 a cross.</extracomment>
-        <translation>%1 choisie    %2 non choisie    %3 réponse juste, choisie ou non    %4 réponse choisie qui n&apos;est pas juste</translation>
+        <translation>%1 choisie    %2 non choisie    %3 réponse juste, choisie ou non    %4 choisie mais fausse</translation>
     </message>
     <message>
         <source>Greatest possible points: %1</source>

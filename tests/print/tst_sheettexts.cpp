@@ -87,6 +87,26 @@ QString splitAfter(const QString &pdf, const QString &number)
     return QStringLiteral("no \"%1\" on the pages").arg(number);
 }
 
+// Whether the words from first to last, the first of each found on the pages, stand on one
+// line: a legend broken in the middle of an entry reads as two.
+QString oneLine(const QString &pdf, const QString &first, const QString &last)
+{
+    for (const PdfText::Page &page : PdfText::words(pdf)) {
+        for (int i = 0; i < page.words.size(); ++i) {
+            if (page.words.at(i).text != first)
+                continue;
+            for (int j = i + 1; j < page.words.size(); ++j) {
+                if (page.words.at(j).text != last)
+                    continue;
+                if (qAbs(page.words.at(j).box.top() - page.words.at(i).box.top()) > 0.5)
+                    return QStringLiteral("\"%1\" is not on the line of \"%2\"").arg(last, first);
+                return QString();
+            }
+        }
+    }
+    return QStringLiteral("no \"%1\" ... \"%2\" on the pages").arg(first, last);
+}
+
 } // namespace
 
 void TestSheetTexts::initTestCase()
@@ -105,6 +125,8 @@ void TestSheetTexts::headingsInTheLanguage_data()
     QTest::addColumn<SheetKind>("kind");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("english");
+    // The first and the last word of the legend, which must stay on one line.
+    QTest::addColumn<QStringList>("legend");
 
     const QStringList englishHeadings{ "Date:",  "Page",   "Answer key", "Greatest",
                                        "points", "chosen", "worth" };
@@ -116,7 +138,7 @@ void TestSheetTexts::headingsInTheLanguage_data()
                                                         "1. Which rivers",
                                                         "a. Elbe",
                                                         "Geography Seite 1 von 1" }
-        << englishHeadings;
+        << englishHeadings << QStringList{};
     QTest::newRow("de, answer key")
         << "de" << SheetKind::Key
         << QStringList{ "Geography",
@@ -128,24 +150,24 @@ void TestSheetTexts::headingsInTheLanguage_data()
                         "Höchstmögliche Punktzahl: 150",
                         "\u2611 a. Zermatt 1 Punkt",
                         "Geography \u2013 Lösungsblatt Seite 1 von 1" }
-        << englishHeadings;
+        << englishHeadings << QStringList{ "\u2610", "Punkte" };
     QTest::newRow("de, results") << "de" << SheetKind::Results
                                  << QStringList{ "Geography",
                                                  "Name: Zoë Müller",
                                                  "Datum: Dienstag, 22. Dezember 2026, 14:05",
                                                  "Score 51",
                                                  "\u25CF gewählt \u25CB nicht gewählt",
-                                                 "\u2713 richtige Antwort, ob gewählt oder nicht",
-                                                 "\u2717 gewählte Antwort, die nicht richtig ist",
+                                                 "\u2713 richtig, ob gewählt oder nicht",
+                                                 "\u2717 gewählt, aber falsch",
                                                  "\u25CB a. Elbe \u2713 100 Punkte",
                                                  "\u25CF c. Danube \u2717 -99 Punkte",
                                                  "Geography \u2013 Zoë Müller Seite 1 von 1" }
-                                 << englishHeadings;
+                                 << englishHeadings << QStringList{ "\u25CF", "falsch" };
     QTest::newRow("fr, question sheet")
         << "fr" << SheetKind::Questions
         << QStringList{ "Geography", "Nom\u00a0: ____", "Date\u00a0: ____", "a. Elbe",
                         "Page 1 sur 1" }
-        << QStringList{ "Name:", "Date:", "of 1", "Answer key" };
+        << QStringList{ "Name:", "Date:", "of 1", "Answer key" } << QStringList{};
     QTest::newRow("fr, answer key")
         << "fr" << SheetKind::Key
         << QStringList{ "Corrigé",
@@ -156,16 +178,18 @@ void TestSheetTexts::headingsInTheLanguage_data()
                         "Total maximal\u00a0: 150 points",
                         "\u2611 a. Zermatt 1 point",
                         "Geography \u2013 Corrigé Page 1 sur 1" }
-        << QStringList{ "Answer key", "Greatest", "worth", "of 1" };
+        << QStringList{ "Answer key", "Greatest", "worth", "of 1" }
+        << QStringList{ "\u2610", "point" };
     QTest::newRow("fr, results") << "fr" << SheetKind::Results
                                  << QStringList{ "Nom\u00a0: Zoë Müller",
                                                  "Date\u00a0: mardi 22 décembre 2026, 14:05",
                                                  "\u25CF choisie \u25CB non choisie",
                                                  "\u2713 réponse juste, choisie ou non",
-                                                 "\u2717 réponse choisie qui n'est pas juste",
+                                                 "\u2717 choisie mais fausse",
                                                  "\u25CF c. Danube \u2717 -99 points",
                                                  "Page 1 sur 1" }
-                                 << QStringList{ "Name:", "Date:", "chosen", "correct", "of 1" };
+                                 << QStringList{ "Name:", "Date:", "chosen", "correct", "of 1" }
+                                 << QStringList{ "\u25CF", "fausse" };
 }
 
 void TestSheetTexts::headingsInTheLanguage()
@@ -174,6 +198,7 @@ void TestSheetTexts::headingsInTheLanguage()
     QFETCH(SheetKind, kind);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, english);
+    QFETCH(QStringList, legend);
     const Translations translations(language, { QStringLiteral("shared") });
     QVERIFY(!translations.missing().contains(QStringLiteral("shared")));
     // The date is written in the desktop's locale, which goes with its language.
@@ -194,6 +219,10 @@ void TestSheetTexts::headingsInTheLanguage()
         QVERIFY2(!text.contains(word), qPrintable(word + " left in English:\n" + text));
     const QString placed = PdfText::clearOfEdgesAndFooter(pdf, 10);
     QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    if (!legend.isEmpty()) {
+        const QString broken = oneLine(pdf, legend.first(), legend.last());
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    }
     if (kind != SheetKind::Questions) {
         const QString split = splitAfter(pdf, QStringLiteral("-99"));
         QVERIFY2(split.isEmpty(), qPrintable(split));
