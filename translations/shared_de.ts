@@ -423,14 +423,45 @@
     </message>
 </context>
 <context>
+    <name>ResultsFile</name>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>it cannot be created there: %1</source>
+        <translation>die Datei lässt sich dort nicht anlegen: %1</translation>
+    </message>
+    <message>
+        <source>it exists already</source>
+        <translation>die Datei ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>it is not a results file (its first line is not the header row of one)</source>
+        <translation>die Datei ist keine Ergebnisdatei (ihre erste Zeile ist nicht die Kopfzeile einer solchen)</translation>
+    </message>
+    <message>
+        <source>another program has held its lock on the file for longer than %1 seconds</source>
+        <translation>ein anderes Programm hält die Datei seit mehr als %1 Sekunden gesperrt</translation>
+    </message>
+    <message>
+        <source>it cannot be locked against other programs writing to it: %1</source>
+        <translation>die Datei lässt sich nicht gegen das Schreiben anderer Programme sperren: %1</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file again and again while waiting to be written</source>
+        <translation>die Datei wurde während des Wartens immer wieder durch eine andere ersetzt</translation>
+    </message>
+</context>
+<context>
     <name>ResultsReport</name>
     <message>
         <source>it is not a test file</source>
-        <translation>sie ist keine Testdatei</translation>
+        <translation>die Datei ist keine Testdatei</translation>
     </message>
     <message>
         <source>its header counts %1 questions</source>
-        <translation>ihr Kopf zählt %1 Fragen</translation>
+        <translation>der Kopf der Datei nennt %1 Fragen</translation>
     </message>
 </context>
 <context>
@@ -515,7 +546,7 @@
     </message>
     <message>
         <source>It is larger than %1 MiB, more than any file this program reads.</source>
-        <translation>Sie ist größer als %1 MiB; so große Dateien liest dieses Programm nicht.</translation>
+        <translation>Die Datei ist größer als %1 MiB; so große Dateien liest dieses Programm nicht.</translation>
     </message>
     <message>
         <source>This file is not a Test File</source>

@@ -423,6 +423,37 @@
     </message>
 </context>
 <context>
+    <name>ResultsFile</name>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it cannot be created there: %1</source>
+        <translation>il ne peut pas y être créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it exists already</source>
+        <translation>il existe déjà</translation>
+    </message>
+    <message>
+        <source>it is not a results file (its first line is not the header row of one)</source>
+        <translation>ce n&apos;est pas un fichier de résultats (sa première ligne n&apos;en est pas l&apos;en-tête)</translation>
+    </message>
+    <message>
+        <source>another program has held its lock on the file for longer than %1 seconds</source>
+        <translation>un autre programme verrouille le fichier depuis plus de %1 secondes</translation>
+    </message>
+    <message>
+        <source>it cannot be locked against other programs writing to it: %1</source>
+        <translation>il ne peut pas être verrouillé contre l&apos;écriture par d&apos;autres programmes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file again and again while waiting to be written</source>
+        <translation>il a été remplacé sans cesse par un autre fichier pendant l&apos;attente de l&apos;écriture</translation>
+    </message>
+</context>
+<context>
     <name>ResultsReport</name>
     <message>
         <source>it is not a test file</source>

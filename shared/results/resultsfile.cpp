@@ -2,6 +2,7 @@
 
 #include "resultsfilelock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,12 @@
 #include <cstring>
 
 namespace {
+
+// Why a results file cannot be made or added to, as the exam and quizzano tell a person.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ResultsFile)
+};
 
 QString systemReason()
 {
@@ -34,10 +41,10 @@ QString ResultsFileOpenProblem(const QFile &file)
     const QFileInfo info(file.fileName());
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
-        return QStringLiteral("the folder %1 does not exist")
+        return Texts::tr("the folder %1 does not exist")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     if (!info.exists())
-        return QStringLiteral("it cannot be created there: %1").arg(file.errorString());
+        return Texts::tr("it cannot be created there: %1").arg(file.errorString());
     return file.errorString();
 }
 
@@ -52,7 +59,7 @@ bool ResultsFile::create(int questionCount, QString *error)
 {
     QFile file(m_path);
     if (file.exists()) {
-        *error = QStringLiteral("it exists already");
+        *error = Texts::tr("it exists already");
         return false;
     }
     const QByteArray header = ResultsCsv::recordLine(ResultsCsv::headerFields(questionCount));
@@ -92,8 +99,8 @@ bool ResultsFile::appendLocked(QFile &file, const QByteArray &row, int questionC
     } else {
         const QByteArray start = headerStart();
         if (file.read(start.size()) != start) {
-            *error = QStringLiteral("it is not a results file (its first line is not the header "
-                                    "row of one)");
+            *error = Texts::tr("it is not a results file (its first line is not the header "
+                               "row of one)");
             return false;
         }
         // A row cut short by a program that died while it wrote keeps its own line.

@@ -2,9 +2,19 @@
 
 #include "resultsfile.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QThread>
+
+namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ResultsFile)
+};
+
+} // namespace
 
 ResultsFileLock::~ResultsFileLock()
 {
@@ -39,15 +49,15 @@ bool ResultsFileLock::acquire(const QString &path, int timeout, QString *error)
             QThread::msleep(quint64(pause));
         }
         if (attempt == Attempt::Busy) {
-            *error = QStringLiteral("another program has held its lock on the file for longer "
-                                    "than %1 seconds")
+            *error = Texts::tr("another program has held its lock on the file for longer "
+                               "than %1 seconds")
                          .arg(timeout / 1000.0);
             release();
             return false;
         }
         if (attempt == Attempt::Failed) {
-            *error = QStringLiteral("it cannot be locked against other programs writing to it: "
-                                    "%1")
+            *error = Texts::tr("it cannot be locked against other programs writing to it: "
+                               "%1")
                          .arg(reason);
             release();
             return false;
@@ -64,8 +74,8 @@ bool ResultsFileLock::acquire(const QString &path, int timeout, QString *error)
             // The lock is on a file that no longer lies at the path: take the one that does.
             release();
             if (deadline.hasExpired()) {
-                *error = QStringLiteral("it was replaced by another file again and again while "
-                                        "waiting to be written");
+                *error = Texts::tr("it was replaced by another file again and again while "
+                                   "waiting to be written");
                 return false;
             }
             break;
