@@ -41,7 +41,7 @@ wird nichts geschrieben.
     </message>
     <message>
         <source>%1: &quot;print&quot; takes two arguments, usage: %1 print TEST.tst OUT.pdf [--key] [--page-size A4|Letter]</source>
-        <translation>%1: „print“ nimmt zwei Argumente, Aufruf: %1 print TEST.tst OUT.pdf [--key] [--page-size A4|Letter]</translation>
+        <translation>%1: „print“ erwartet zwei Argumente, Aufruf: %1 print TEST.tst OUT.pdf [--key] [--page-size A4|Letter]</translation>
     </message>
     <message>
         <source>%1: unknown page size &quot;%2&quot;: A4 or Letter</source>
@@ -79,7 +79,7 @@ Without --results the exam records into TEST.tst.results.csv when that file lies
 beside the test (quizzano results init TEST.tst makes it).</source>
         <translation>Ein relativer Pfad gilt ab dem Ordner des Programms, oder, als quizzano-exam gestartet, ab dem
 Ordner, in dem er eingegeben wird. Eine relative Angabe --results FILE gilt ab dem Ordner, in
-dem die Prüfung gestartet wird. Ohne --results schreibt die Prüfung in TEST.tst.results.csv,
+dem QuizzanE gestartet wird. Ohne --results schreibt QuizzanE in TEST.tst.results.csv,
 wenn diese Datei neben dem Test liegt (quizzano results init TEST.tst legt sie an).</translation>
     </message>
     <message>
@@ -110,7 +110,7 @@ dem Ordner, in dem er eingegeben wird.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; takes no value</source>
-        <translation>%1: „%2“ nimmt keinen Wert</translation>
+        <translation>%1: „%2“ erlaubt keinen Wert</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; needs %3</source>
@@ -201,7 +201,7 @@ dem Ordner, in dem er eingegeben wird.</translation>
     </message>
     <message>
         <source>No attempts recorded.</source>
-        <translation>Keine Versuche aufgezeichnet.</translation>
+        <translation>Keine Versuche eingetragen.</translation>
     </message>
     <message>
         <source>Other versions of the test (another SHA-256; not in the figures above):</source>
@@ -229,7 +229,7 @@ dem Ordner, in dem er eingegeben wird.</translation>
     </message>
     <message>
         <source>Created %1: the exam now adds a row to it for every candidate who finishes %2.</source>
-        <translation>%1 angelegt: Quizzano Exam fügt ihr nun für jeden Prüfling, der %2 beendet, eine Zeile hinzu.</translation>
+        <translation>%1 angelegt: QuizzanE fügt ihr nun für jeden Prüfling, der %2 beendet, eine Zeile hinzu.</translation>
     </message>
     <message>
         <source>%1: cannot open %2: %3</source>
@@ -269,9 +269,9 @@ Exit status: 0 done; 1 a file that cannot be used; 2 wrong usage.
         quizzano results FILE.csv [--test TEST.tst] [--json | --csv]
 
 init legt TEST.tst.results.csv neben dem Test an, nur mit der Kopfzeile. Solange
-diese Datei da ist, fügt die Prüfung ihr für jeden Prüfling, der die Ergebnisseite
-erreicht, eine Zeile hinzu (ebenso die mit --results FILE.csv gestartete Prüfung,
-in jene Datei).
+diese Datei da ist, fügt QuizzanE ihr für jeden Prüfling, der die Ergebnisseite
+erreicht, eine Zeile hinzu (ebenso ein mit --results FILE.csv gestartetes
+QuizzanE, in jene Datei).
 
 FILE.csv wird ausgewertet: jeder Versuch, Anzahl, Mittelwert, Median, niedrigster
 und höchster Prozentsatz, und je Frage, wie viele jede Antwort eingekreist haben,
@@ -297,11 +297,11 @@ Aufruf.
     </message>
     <message>
         <source>&quot;init&quot; takes one argument, the test file</source>
-        <translation>„init“ nimmt ein Argument, die Testdatei</translation>
+        <translation>„init“ erwartet ein Argument, die Testdatei</translation>
     </message>
     <message>
         <source>&quot;init&quot; takes no options</source>
-        <translation>„init“ nimmt keine Optionen</translation>
+        <translation>„init“ erlaubt keine Optionen</translation>
     </message>
     <message>
         <source>one results file expected</source>
@@ -596,11 +596,11 @@ das eine Testdatei nicht aufnehmen kann.
     </message>
     <message>
         <source>&quot;%2&quot; takes one argument, usage: %1 %2 %3</source>
-        <translation>„%2“ nimmt ein Argument, Aufruf: %1 %2 %3</translation>
+        <translation>„%2“ erwartet ein Argument, Aufruf: %1 %2 %3</translation>
     </message>
     <message>
         <source>&quot;%2&quot; takes two arguments, usage: %1 %2 %3</source>
-        <translation>„%2“ nimmt zwei Argumente, Aufruf: %1 %2 %3</translation>
+        <translation>„%2“ erwartet zwei Argumente, Aufruf: %1 %2 %3</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
@@ -731,7 +731,7 @@ verweigerte Eingabe (dann wird nichts geschrieben).</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; takes two arguments, usage: %1 %2 %3 [options]</source>
-        <translation>%1: „%2“ nimmt zwei Argumente, Aufruf: %1 %2 %3 [Optionen]</translation>
+        <translation>%1: „%2“ erwartet zwei Argumente, Aufruf: %1 %2 %3 [Optionen]</translation>
     </message>
     <message>
         <source>%1: cannot write %2: %3</source>
@@ -843,7 +843,7 @@ verweigerte Eingabe (dann wird nichts geschrieben).</translation>
     </message>
     <message>
         <source>%1: variant: --pick takes a number of questions of at least 1, not &quot;%2&quot;</source>
-        <translation>%1: variant: --pick nimmt eine Anzahl von Fragen von mindestens 1, nicht „%2“</translation>
+        <translation>%1: variant: --pick verlangt mindestens 1 Frage, nicht „%2“</translation>
     </message>
     <message>
         <source>%1: variant: --pick %2, but %3 holds %4</source>
