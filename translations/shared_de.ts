@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>The list on the right shows the folder you are in, the folders above it and the folders inside it. &lt;b&gt;Double-click&lt;/b&gt; a folder, or move to it with the arrow keys and press &lt;b&gt;Enter&lt;/b&gt;, to open it.</source>
-        <translation>Die Liste rechts zeigt den Ordner, in dem Sie sich befinden, die Ordner darüber und die Ordner darin. Um einen Ordner zu öffnen, &lt;b&gt;doppelklicken&lt;/b&gt; Sie darauf oder gehen mit den Pfeiltasten zu ihm und drücken &lt;b&gt;Enter&lt;/b&gt;.</translation>
+        <translation>Die Liste rechts zeigt den Ordner, in dem Sie sich befinden, die Ordner darüber und die Ordner darin. Um einen Ordner zu öffnen, &lt;b&gt;doppelklicken&lt;/b&gt; Sie darauf oder gehen mit den Pfeiltasten zu ihm und drücken die &lt;b&gt;Eingabetaste&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The box below it chooses the drive. On Linux these are the mounted volumes, with the root &lt;code&gt;/&lt;/code&gt; first. A drive with no medium in it, or one that cannot be read, says &lt;i&gt;Device is not ready to use !&lt;/i&gt; and the dialog goes back to the first drive.</source>
@@ -696,7 +696,7 @@
     </message>
     <message>
         <source>When the dialog opens, the first test of the folder is already selected, so that the arrow keys move through the list and &lt;b&gt;Enter&lt;/b&gt; opens at once. Click a file in the list on the left, or move through the list with the arrow keys, to see its &lt;b&gt;title&lt;/b&gt;, its number of &lt;b&gt;questions&lt;/b&gt;, the greatest possible &lt;b&gt;points&lt;/b&gt; and the author&apos;s &lt;b&gt;notes&lt;/b&gt; underneath. Rest the pointer on the notes to read them whole.</source>
-        <translation>Beim Öffnen des Dialogs ist der erste Test des Ordners schon ausgewählt: Die Pfeiltasten führen durch die Liste, und &lt;b&gt;Enter&lt;/b&gt; öffnet sofort. Klicken Sie links auf eine Datei oder gehen Sie mit den Pfeiltasten durch die Liste, um darunter ihren &lt;b&gt;Titel&lt;/b&gt;, die Zahl der &lt;b&gt;Fragen&lt;/b&gt;, die höchstmögliche &lt;b&gt;Punktzahl&lt;/b&gt; und die &lt;b&gt;Anmerkungen&lt;/b&gt; des Autors zu sehen. Lassen Sie den Mauszeiger auf den Anmerkungen ruhen, um sie ganz zu lesen.</translation>
+        <translation>Beim Öffnen des Dialogs ist der erste Test des Ordners schon ausgewählt: Die Pfeiltasten führen durch die Liste, und die &lt;b&gt;Eingabetaste&lt;/b&gt; öffnet sofort. Klicken Sie links auf eine Datei oder gehen Sie mit den Pfeiltasten durch die Liste, um darunter ihren &lt;b&gt;Titel&lt;/b&gt;, die Zahl der &lt;b&gt;Fragen&lt;/b&gt;, die höchstmögliche &lt;b&gt;Punktzahl&lt;/b&gt; und die &lt;b&gt;Anmerkungen&lt;/b&gt; des Autors zu sehen. Lassen Sie den Mauszeiger auf den Anmerkungen ruhen, um sie ganz zu lesen.</translation>
     </message>
     <message>
         <source>A file that reads &lt;i&gt;This is not a Test File!&lt;/i&gt; was not written by Quizzano: it cannot be opened, and &lt;b&gt;OK&lt;/b&gt; does nothing while it is selected (the title flashes red while you hold the button down).</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>&lt;b&gt;OK&lt;/b&gt;, a double-click on a file, or Enter in the file list</source>
-        <translation>&lt;b&gt;OK&lt;/b&gt;, ein Doppelklick auf eine Datei oder Enter in der Dateiliste</translation>
+        <translation>&lt;b&gt;OK&lt;/b&gt;, ein Doppelklick auf eine Datei oder die Eingabetaste in der Dateiliste</translation>
     </message>
     <message>
         <source>Open the selected test</source>
@@ -756,11 +756,11 @@
     </message>
     <message>
         <source>Space or Enter on a button</source>
-        <translation>Leertaste oder Enter auf einer Schaltfläche</translation>
+        <translation>Leertaste oder Eingabetaste auf einer Schaltfläche</translation>
     </message>
     <message>
         <source>Press it</source>
-        <translation>Sie drücken</translation>
+        <translation>Die Schaltfläche drücken</translation>
     </message>
     <message>
         <source>Up, Down</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>The list on the right shows the folder you are in, the folders above it and the folders inside it. &lt;b&gt;Double-click&lt;/b&gt; a folder, or move to it with the arrow keys and press &lt;b&gt;Enter&lt;/b&gt;, to open it. The drive box below it changes the drive.</source>
-        <translation>Die Liste rechts zeigt den Ordner, in dem Sie sich befinden, die Ordner darüber und die Ordner darin. Um einen Ordner zu öffnen, &lt;b&gt;doppelklicken&lt;/b&gt; Sie darauf oder gehen mit den Pfeiltasten zu ihm und drücken &lt;b&gt;Enter&lt;/b&gt;. Das Laufwerksfeld darunter wechselt das Laufwerk.</translation>
+        <translation>Die Liste rechts zeigt den Ordner, in dem Sie sich befinden, die Ordner darüber und die Ordner darin. Um einen Ordner zu öffnen, &lt;b&gt;doppelklicken&lt;/b&gt; Sie darauf oder gehen mit den Pfeiltasten zu ihm und drücken die &lt;b&gt;Eingabetaste&lt;/b&gt;. Das Laufwerksfeld darunter wechselt das Laufwerk.</translation>
     </message>
     <message>
         <source>The list on the left shows the tests already in that folder. Clicking one puts its name into the name box and shows its title, questions, points and notes.</source>
@@ -811,7 +811,7 @@
     </message>
     <message>
         <source>Type the name in the box under the file list; &lt;b&gt;Enter&lt;/b&gt; there is the same as &lt;b&gt;OK&lt;/b&gt;.</source>
-        <translation>Geben Sie den Namen in das Feld unter der Dateiliste ein; &lt;b&gt;Enter&lt;/b&gt; wirkt dort wie &lt;b&gt;OK&lt;/b&gt;.</translation>
+        <translation>Geben Sie den Namen in das Feld unter der Dateiliste ein; die &lt;b&gt;Eingabetaste&lt;/b&gt; wirkt dort wie &lt;b&gt;OK&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The name gets &lt;code&gt;.tst&lt;/code&gt; added unless it already ends in it (in capitals or not): &lt;i&gt;exam1&lt;/i&gt; is saved as &lt;i&gt;exam1.tst&lt;/i&gt;, &lt;i&gt;exam1.TST&lt;/i&gt; stays as it is.</source>
@@ -843,7 +843,7 @@
     </message>
     <message>
         <source>&lt;b&gt;OK&lt;/b&gt;, or Enter in the name box</source>
-        <translation>&lt;b&gt;OK&lt;/b&gt; oder Enter im Namensfeld</translation>
+        <translation>&lt;b&gt;OK&lt;/b&gt; oder die Eingabetaste im Namensfeld</translation>
     </message>
     <message>
         <source>Go on to the final report with this name</source>
@@ -875,11 +875,11 @@
     </message>
     <message>
         <source>Space or Enter on a button</source>
-        <translation>Leertaste oder Enter auf einer Schaltfläche</translation>
+        <translation>Leertaste oder Eingabetaste auf einer Schaltfläche</translation>
     </message>
     <message>
         <source>Press it</source>
-        <translation>Sie drücken</translation>
+        <translation>Die Schaltfläche drücken</translation>
     </message>
     <message>
         <source>Up, Down</source>
