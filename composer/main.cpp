@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
         { QStringLiteral("shared"), QStringLiteral("composer"), QStringLiteral("commandline") });
     QGuiApplication::setDesktopFileName(QStringLiteral("quizzano-write"));
     WindowChrome::provideTahoma();
-    fonts.applicationMade(WindowChrome::designFont());
+    fonts.applicationMade();
     app.setApplicationName(QStringLiteral("QuizzanC"));
     app.setWindowIcon(SvgIcon::fromArtwork(QStringLiteral(":/artwork/composer-icon.svg")));
     // The help window must not keep the program alive once the composer has closed.

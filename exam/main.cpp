@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
         { QStringLiteral("shared"), QStringLiteral("exam"), QStringLiteral("commandline") });
     QGuiApplication::setDesktopFileName(QStringLiteral("quizzano-exam"));
     WindowChrome::provideTahoma();
-    fonts.applicationMade(WindowChrome::designFont());
+    fonts.applicationMade();
     QApplication::setApplicationName(QStringLiteral("QuizzanE"));
     QApplication::setWindowIcon(SvgIcon::fromArtwork(QStringLiteral(":/artwork/exam-icon.svg")));
 

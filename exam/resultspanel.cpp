@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <iterator>
@@ -344,13 +343,17 @@ void ResultsPanel::placeLegendMarks()
     };
     // A gap is a run of three blanks or more, so that it is found in every language's wording
     // of the lines.
+    // (Found by hand: a regular expression would bring in its engine for this alone.)
     const auto gap = [](QLabel *label, int which) -> std::pair<int, int> {
-        static const QRegularExpression blanks(QStringLiteral(" {3,}"));
-        QRegularExpressionMatchIterator runs = blanks.globalMatch(label->text());
-        for (int i = 0; runs.hasNext(); ++i) {
-            const QRegularExpressionMatch run = runs.next();
-            if (i == which)
-                return { int(run.capturedStart()), int(run.capturedLength()) };
+        const QString text = label->text();
+        int found = 0;
+        for (int at = 0; at < text.size();) {
+            int end = at;
+            while (end < text.size() && text.at(end) == QLatin1Char(' '))
+                ++end;
+            if (end - at >= 3 && found++ == which)
+                return { at, end - at };
+            at = end > at ? end : at + 1;
         }
         return { -1, 0 };
     };

@@ -52,21 +52,50 @@ void SvgImage::setOpacity(qreal opacity)
     update();
 }
 
+namespace {
+
+// A background's whole picture at its own size, drawn once for every window that shows part of
+// it (the exam's window, its results page and its name prompt show one picture).
+QPixmap naturalPicture(QSvgRenderer *renderer, const QString &picture, qreal ratio)
+{
+    static QHash<QString, QPixmap> drawn;
+    QPixmap &pixmap = drawn[picture + QLatin1Char(' ') + QString::number(ratio)];
+    if (pixmap.isNull()) {
+        pixmap = QPixmap((QSizeF(renderer->defaultSize()) * ratio).toSize());
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter render(&pixmap);
+        render.setRenderHint(QPainter::Antialiasing);
+        renderer->render(&render, QRectF(QPointF(0, 0), renderer->defaultSize()));
+    }
+    return pixmap;
+}
+
+} // namespace
+
 void SvgImage::paintEvent(QPaintEvent *)
 {
     if (!m_renderer || !m_renderer->isValid())
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_naturalSize) {
+        if (!qFuzzyCompare(m_rendered.devicePixelRatio(), ratio) || m_rendered.isNull())
+            m_rendered = naturalPicture(m_renderer, m_picture, ratio);
+        QPainter painter(this);
+        painter.setOpacity(m_opacity);
+        // The part the widget covers, from the top left corner.
+        painter.drawPixmap(QPointF(0, 0), m_rendered,
+                           QRectF(QPointF(0, 0), QSizeF(pixels)) & QRectF(m_rendered.rect()));
+        return;
+    }
     if (m_rendered.size() != pixels || !qFuzzyCompare(m_rendered.devicePixelRatio(), ratio)) {
         m_rendered = QPixmap(pixels);
         m_rendered.setDevicePixelRatio(ratio);
         m_rendered.fill(Qt::transparent);
         QPainter render(&m_rendered);
         render.setRenderHint(QPainter::Antialiasing);
-        const QRectF target
-            = m_naturalSize ? QRectF(QPointF(0, 0), m_renderer->defaultSize()) : QRectF(rect());
-        m_renderer->render(&render, target);
+        m_renderer->render(&render, QRectF(rect()));
     }
     QPainter painter(this);
     painter.setOpacity(m_opacity);

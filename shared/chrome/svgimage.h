@@ -38,6 +38,7 @@ private:
     bool m_naturalSize = false;
     qreal m_opacity = 1.0;
     // The picture as last drawn, at the widget's size and the screen's pixel ratio: a repaint
-    // (every move to another question repaints the window's background) only copies it.
+    // (every move to another question repaints the window's background) only copies it. At
+    // its natural size, the whole picture, shared with every other widget showing it so.
     QPixmap m_rendered;
 };

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
 namespace {
@@ -20,8 +19,11 @@ bool isEnglish(const QString &language)
 // "de-AT", "de_AT.UTF-8", "de_AT@euro" -> "de"
 QString languageCode(const QString &uiLanguage)
 {
-    static const QRegularExpression separator(QStringLiteral("[-_.@]"));
-    return uiLanguage.section(separator, 0, 0).toLower();
+    // By hand: a regular expression would bring its engine into every start-up for this.
+    qsizetype end = 0;
+    while (end < uiLanguage.size() && !QStringView(u"-_.@").contains(uiLanguage.at(end)))
+        ++end;
+    return uiLanguage.left(end).toLower();
 }
 
 // Qt's own texts: where Qt's translations are installed, or beside the program (a copy
@@ -69,8 +71,12 @@ Translations::~Translations()
 QStringList Translations::availableLanguages()
 {
     QStringList languages;
-    const QStringList files = QDir(CatalogueFolder).entryList({ QStringLiteral("*_*.qm") });
+    // Filtered by hand: a name filter is matched as a regular expression, whose engine the
+    // programs would otherwise load at every start for this alone.
+    const QStringList files = QDir(CatalogueFolder).entryList(QDir::Files);
     for (const QString &file : files) {
+        if (!file.endsWith(QLatin1String(".qm")) || !file.contains(QLatin1Char('_')))
+            continue;
         const QString language = file.section(QLatin1Char('_'), -1).chopped(3);
         if (!language.isEmpty() && !languages.contains(language))
             languages.append(language);

@@ -1,7 +1,6 @@
 #include "fontwarmup.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QStringList>
 
 FontWarmUp::FontWarmUp() : m_reading(ReadFontConfiguration) { }
@@ -11,15 +10,12 @@ FontWarmUp::~FontWarmUp()
     wait();
 }
 
-void FontWarmUp::applicationMade(const QFont &windowFont)
+void FontWarmUp::applicationMade()
 {
     // The configuration is read once: Qt's font list would otherwise read it a second time
     // beside this thread.
     wait();
-    m_reading = std::thread([windowFont] {
-        QFontDatabase::families();
-        QFontMetricsF(windowFont).height();
-    });
+    m_reading = std::thread([] { QFontDatabase::families(); });
 }
 
 void FontWarmUp::wait()
