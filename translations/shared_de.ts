@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>%1, answer %2: the fraction %3 is no number, taken as 0</source>
-        <translation>%1, Antwort %2: der Anteil %3 ist keine Zahl, als 0 genommen</translation>
+        <translation>%1, Antwort %2: der Anteil %3 ist keine Zahl, als 0 gewertet</translation>
     </message>
     <message>
         <source>answer %1&apos;s</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>%1, answer %2: %3 is outside %4..%5, taken as %6</source>
-        <translation>%1, Antwort %2: %3 liegt außerhalb von %4..%5, als %6 genommen</translation>
+        <translation>%1, Antwort %2: %3 liegt außerhalb von %4..%5, als %6 gewertet</translation>
     </message>
     <message>
         <source>%1 answers; a question holds at most %2</source>
