@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>A file that reads &lt;i&gt;This is not a Test File!&lt;/i&gt; was not written by Quizzano: it cannot be opened, and &lt;b&gt;OK&lt;/b&gt; does nothing while it is selected (the title flashes red while you hold the button down).</source>
-        <translation>Eine Datei, bei der &lt;i&gt;Dies ist keine Testdatei!&lt;/i&gt; steht, wurde nicht mit Quizzano geschrieben: Sie lässt sich nicht öffnen, und &lt;b&gt;OK&lt;/b&gt; bewirkt nichts, solange sie ausgewählt ist (der Titel leuchtet rot auf, solange Sie die Maustaste gedrückt halten).</translation>
+        <translation>Eine Datei, bei der &lt;i&gt;Dies ist keine Testdatei!&lt;/i&gt; steht, wurde nicht mit Quizzano geschrieben; sie lässt sich nicht öffnen, und &lt;b&gt;OK&lt;/b&gt; bewirkt nichts, solange sie ausgewählt ist (der Titel leuchtet rot auf, solange Sie die Maustaste gedrückt halten).</translation>
     </message>
     <message>
         <source>A file that cannot be read (it has gone, or you may not read it) says why in place of its title.</source>
