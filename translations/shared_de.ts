@@ -358,6 +358,34 @@
         <source>cannot read the archive back</source>
         <translation>das Archiv lässt sich nicht zurücklesen</translation>
     </message>
+    <message>
+        <source>question %1: %2 answers with positive points; Aiken holds questions with exactly one, left out</source>
+        <translation>Frage %1: %2 Antworten mit positiven Punkten; Aiken fasst nur Fragen mit genau einer, weggelassen</translation>
+    </message>
+    <message>
+        <source>question %1: no text, left out</source>
+        <translation>Frage %1: kein Text, weggelassen</translation>
+    </message>
+    <message>
+        <source>question %1, answer %2: the right answer has no text, the question left out</source>
+        <translation>Frage %1, Antwort %2: die richtige Antwort hat keinen Text, die Frage wurde weggelassen</translation>
+    </message>
+    <message>
+        <source>question %1: Aiken keeps which answer is right, not the points (nor any other question&apos;s)</source>
+        <translation>Frage %1: Aiken behält, welche Antwort richtig ist, nicht aber die Punkte (auch bei keiner anderen Frage)</translation>
+    </message>
+    <message>
+        <source>question %1: its line breaks written as blanks, Aiken keeps a question on one line</source>
+        <translation>Frage %1: ihre Zeilenumbrüche als Leerzeichen geschrieben, Aiken hält eine Frage auf einer Zeile</translation>
+    </message>
+    <message>
+        <source>question %1, answer %2: no text, left out</source>
+        <translation>Frage %1, Antwort %2: kein Text, weggelassen</translation>
+    </message>
+    <message>
+        <source>question %1, answer %2: its line breaks written as blanks</source>
+        <translation>Frage %1, Antwort %2: ihre Zeilenumbrüche als Leerzeichen geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>PrintSheet</name>

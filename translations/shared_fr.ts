@@ -358,6 +358,34 @@
         <source>cannot read the archive back</source>
         <translation>impossible de relire l&apos;archive</translation>
     </message>
+    <message>
+        <source>question %1: %2 answers with positive points; Aiken holds questions with exactly one, left out</source>
+        <translation>question %1&#xa0;: %2 réponses à points positifs&#xa0;; Aiken n&apos;accepte que les questions qui en ont exactement une, question ignorée</translation>
+    </message>
+    <message>
+        <source>question %1: no text, left out</source>
+        <translation>question %1&#xa0;: aucun texte, question ignorée</translation>
+    </message>
+    <message>
+        <source>question %1, answer %2: the right answer has no text, the question left out</source>
+        <translation>question %1, réponse %2&#xa0;: la bonne réponse n&apos;a pas de texte, question ignorée</translation>
+    </message>
+    <message>
+        <source>question %1: Aiken keeps which answer is right, not the points (nor any other question&apos;s)</source>
+        <translation>question %1&#xa0;: Aiken garde la bonne réponse, pas les points (ni ceux des autres questions)</translation>
+    </message>
+    <message>
+        <source>question %1: its line breaks written as blanks, Aiken keeps a question on one line</source>
+        <translation>question %1&#xa0;: ses sauts de ligne écrits comme des espaces, Aiken garde une question sur une seule ligne</translation>
+    </message>
+    <message>
+        <source>question %1, answer %2: no text, left out</source>
+        <translation>question %1, réponse %2&#xa0;: aucun texte, réponse ignorée</translation>
+    </message>
+    <message>
+        <source>question %1, answer %2: its line breaks written as blanks</source>
+        <translation>question %1, réponse %2&#xa0;: ses sauts de ligne écrits comme des espaces</translation>
+    </message>
 </context>
 <context>
     <name>PrintSheet</name>

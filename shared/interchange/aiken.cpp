@@ -138,8 +138,8 @@ QByteArray write(const Quiz &quiz, QStringList *report)
             }
         }
         if (positive != 1) {
-            report->append(QStringLiteral("question %1: %2 answers with positive points; Aiken "
-                                          "holds questions with exactly one, left out")
+            report->append(Wording::tr("question %1: %2 answers with positive points; Aiken "
+                                       "holds questions with exactly one, left out")
                                .arg(q + 1)
                                .arg(positive));
             continue;
@@ -148,34 +148,34 @@ QByteArray write(const Quiz &quiz, QStringList *report)
         // the question; an answer line cut to its letter by an editor ends the answers), so such
         // a question or right answer leaves the question out and another such answer itself.
         if (question.text.trimmed().isEmpty()) {
-            report->append(QStringLiteral("question %1: no text, left out").arg(q + 1));
+            report->append(Wording::tr("question %1: no text, left out").arg(q + 1));
             continue;
         }
         if (question.answers.at(right).text.trimmed().isEmpty()) {
-            report->append(QStringLiteral("question %1, answer %2: the right answer has no text, "
-                                          "the question left out")
+            report->append(Wording::tr("question %1, answer %2: the right answer has no text, "
+                                       "the question left out")
                                .arg(q + 1)
                                .arg(answerLetter(question.answers.at(right).slot)));
             continue;
         }
         if ((otherPoints || question.answers.at(right).points != 100) && !pointsNoted) {
-            report->append(QStringLiteral("question %1: Aiken keeps which answer is right, not "
-                                          "the points (nor any other question's)")
+            report->append(Wording::tr("question %1: Aiken keeps which answer is right, not "
+                                       "the points (nor any other question's)")
                                .arg(q + 1));
             pointsNoted = true;
         }
         bool joined = false;
         out += oneLine(question.text, &joined) + u'\n';
         if (joined)
-            report->append(QStringLiteral("question %1: its line breaks written as blanks, "
-                                          "Aiken keeps a question on one line")
+            report->append(Wording::tr("question %1: its line breaks written as blanks, "
+                                       "Aiken keeps a question on one line")
                                .arg(q + 1));
         // Letters go on over the answers written, so ANSWER names the right one among them.
         QChar letter = u'A';
         QChar rightLetter;
         for (int a = 0; a < question.answers.size(); ++a) {
             if (question.answers.at(a).text.trimmed().isEmpty()) {
-                report->append(QStringLiteral("question %1, answer %2: no text, left out")
+                report->append(Wording::tr("question %1, answer %2: no text, left out")
                                    .arg(q + 1)
                                    .arg(answerLetter(question.answers.at(a).slot)));
                 continue;
@@ -187,8 +187,8 @@ QByteArray write(const Quiz &quiz, QStringList *report)
                 + oneLine(question.answers.at(a).text, &answerJoined) + u'\n';
             letter = QChar(letter.unicode() + 1);
             if (answerJoined)
-                report->append(QStringLiteral("question %1, answer %2: its line breaks written "
-                                              "as blanks")
+                report->append(Wording::tr("question %1, answer %2: its line breaks written "
+                                           "as blanks")
                                    .arg(q + 1)
                                    .arg(answerLetter(question.answers.at(a).slot)));
         }

@@ -1,5 +1,6 @@
 // What the readers and the import tell a teacher, in German and French: report lines made of
 // a place and a reason, pictures counted in words, and the refusals and changes of an import.
+#include "aiken.h"
 #include "datafixture.h"
 #include "gift.h"
 #include "moodlexml.h"
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void giftReport();
     void importProblems_data();
     void importProblems();
+    void aikenExportReport_data();
+    void aikenExportReport();
 };
 
 void TestInterchangeTexts::moodleReport_data()
@@ -148,6 +151,40 @@ void TestInterchangeTexts::importProblems()
     options.lossy = lossy;
     const TestImport::Result result = TestImport::fromQuiz(crowdedQuiz(), options);
     QCOMPARE(lossy ? result.report : result.refusals, lines);
+}
+
+void TestInterchangeTexts::aikenExportReport_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("report");
+    QTest::newRow("de") << "de"
+                        << QStringList{ "Frage 1: kein Text, weggelassen",
+                                        "Frage 2: 2 Antworten mit positiven Punkten; Aiken fasst "
+                                        "nur Fragen mit genau einer, weggelassen" };
+    QTest::newRow("fr") << "fr"
+                        << QStringList{ "question 1\u00a0: aucun texte, question ignorée",
+                                        "question 2\u00a0: 2 réponses à points positifs\u00a0; "
+                                        "Aiken n'accepte que les questions qui en ont exactement "
+                                        "une, question ignorée" };
+}
+
+void TestInterchangeTexts::aikenExportReport()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, report);
+    const Translations translations(language, { QStringLiteral("shared") });
+    Quiz quiz;
+    Question blank;
+    blank.answers
+        = { Answer{ QStringLiteral("Yes"), 100, 0 }, Answer{ QStringLiteral("No"), 0, 1 } };
+    Question twoRight;
+    twoRight.text = QStringLiteral("Which are rivers?");
+    twoRight.answers
+        = { Answer{ QStringLiteral("Rhine"), 50, 0 }, Answer{ QStringLiteral("Elbe"), 50, 1 } };
+    quiz.questions = { blank, twoRight };
+    QStringList written;
+    Aiken::write(quiz, &written);
+    QCOMPARE(written, report);
 }
 
 QTEST_MAIN(TestInterchangeTexts)
