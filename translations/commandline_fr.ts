@@ -818,7 +818,7 @@ sans --seed, une graine est choisie et affichée.
     </message>
     <message>
         <source>%1: %2 from %3 (%4)</source>
-        <translation>%1: %2 depuis %3 (%4)</translation>
+        <translation>%1&#xa0;: %2 venant de %3 (%4)</translation>
     </message>
     <message>
         <source>The seed, 0 to 4294967295.</source>

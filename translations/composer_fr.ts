@@ -297,7 +297,7 @@ Un fichier qui s&apos;y trouvait déjà reste inchangé.</translation>
     <message>
         <source>A test file holds at most %1 questions, and this test has them all.<byte value="xd"/>
 Delete a question before you add another one.</source>
-        <translation>Un fichier de test contient au plus %1 questions, et ce test les a toutes.<byte value="xd"/>
+        <translation>Un fichier de test contient au plus %1 questions, et ce test a atteint cette limite.<byte value="xd"/>
 Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
 </context>
