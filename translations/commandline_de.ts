@@ -660,14 +660,14 @@ QTI-2.1-Inhaltspaket) oder aus --format; Aiken nur, wenn es genannt wird.
   QTI 2.1     jeder Text und jeder Punkt genau; Titel und Anmerkungen im Test
   Moodle XML  eine Frage „multichoice“ je Frage („single“, wenn genau eine Antwort
               positive Punkte hat); der Anteil („fraction“) jeder Antwort ist ihr
-              Anteil an den positiven Punkten der Frage, gerückt auf den nächsten
+              Anteil an den positiven Punkten der Frage, gerundet auf den nächsten
               Wert, den Moodle annimmt; Titel und Anmerkungen als Kategorie und
               deren Beschreibung
   GIFT        dieselben Fragen und Anteile; der Titel als $CATEGORY:, die
               Anmerkungen als Kommentare
   Aiken       nur Fragen mit genau einer Antwort mit positiven Punkten, und ohne
               Punkte
-Jede Antwort, deren Anteil gerückt wurde, und jede ausgelassene Frage wird
+Jede Antwort, deren Anteil gerundet wurde, und jede ausgelassene Frage wird
 aufgeführt.
 </translation>
     </message>
