@@ -512,7 +512,7 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
         <source>Deletes the question on display after asking you. A test always keeps at least one question.</source>
-        <translation>Supprime la question affichée après vous l&apos;avoir demandé. Un test garde toujours au moins une question.</translation>
+        <translation>Supprime la question affichée, après confirmation. Un test garde toujours au moins une question.</translation>
     </message>
     <message>
         <source>A test file holds at most 253 questions. On question 253 Next tells you so and stays where it is; delete a question before you add another one.</source>

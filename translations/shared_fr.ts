@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>%1, answer %2: the fraction %3 is no number, taken as 0</source>
-        <translation>%1, réponse %2&#xa0;: la fraction %3 n&apos;est pas un nombre, prise pour 0</translation>
+        <translation>%1, réponse %2&#xa0;: la fraction %3 n&apos;est pas un nombre, comptée pour 0</translation>
     </message>
     <message>
         <source>answer %1&apos;s</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>%1, answer %2: %3 is outside %4..%5, taken as %6</source>
-        <translation>%1, réponse %2&#xa0;: %3 est hors de %4..%5, pris pour %6</translation>
+        <translation>%1, réponse %2&#xa0;: %3 est hors de %4..%5, compté pour %6</translation>
     </message>
     <message>
         <source>%1 answers; a question holds at most %2</source>
