@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Questions: %1    Greatest possible points: %2</source>
-        <translation>Questions&#xa0;: %1    Total maximal&#xa0;: %2 points</translation>
+        <translation>Questions&#xa0;: %1    Maximum de points possible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 worth nothing or less    %2 worth more than 0</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Greatest possible points: %1</source>
-        <translation>Total maximal&#xa0;: %1 points</translation>
+        <translation>Maximum de points possible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>When the dialog opens, the first test of the folder is already selected, so that the arrow keys move through the list and &lt;b&gt;Enter&lt;/b&gt; opens at once. Click a file in the list on the left, or move through the list with the arrow keys, to see its &lt;b&gt;title&lt;/b&gt;, its number of &lt;b&gt;questions&lt;/b&gt;, the greatest possible &lt;b&gt;points&lt;/b&gt; and the author&apos;s &lt;b&gt;notes&lt;/b&gt; underneath. Rest the pointer on the notes to read them whole.</source>
-        <translation>À l&apos;ouverture de la boîte de dialogue, le premier test du dossier est déjà sélectionné&#xa0;: les touches fléchées parcourent la liste et &lt;b&gt;Entrée&lt;/b&gt; ouvre aussitôt. Cliquez sur un fichier dans la liste de gauche, ou parcourez la liste avec les touches fléchées, pour voir en dessous son &lt;b&gt;titre&lt;/b&gt;, son nombre de &lt;b&gt;questions&lt;/b&gt;, le total maximal de &lt;b&gt;points&lt;/b&gt; et les &lt;b&gt;remarques&lt;/b&gt; de l&apos;auteur. Laissez le pointeur sur les remarques pour les lire en entier.</translation>
+        <translation>À l&apos;ouverture de la boîte de dialogue, le premier test du dossier est déjà sélectionné&#xa0;: les touches fléchées parcourent la liste et &lt;b&gt;Entrée&lt;/b&gt; ouvre aussitôt. Cliquez sur un fichier dans la liste de gauche, ou parcourez la liste avec les touches fléchées, pour voir en dessous son &lt;b&gt;titre&lt;/b&gt;, son nombre de &lt;b&gt;questions&lt;/b&gt;, le maximum de &lt;b&gt;points&lt;/b&gt; possible et les &lt;b&gt;remarques&lt;/b&gt; de l&apos;auteur. Laissez le pointeur sur les remarques pour les lire en entier.</translation>
     </message>
     <message>
         <source>A file that reads &lt;i&gt;This is not a Test File!&lt;/i&gt; was not written by Quizzano: it cannot be opened, and &lt;b&gt;OK&lt;/b&gt; does nothing while it is selected (the title flashes red while you hold the button down).</source>

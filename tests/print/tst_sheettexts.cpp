@@ -171,11 +171,11 @@ void TestSheetTexts::headingsInTheLanguage_data()
     QTest::newRow("fr, answer key")
         << "fr" << SheetKind::Key
         << QStringList{ "Corrigé",
-                        "Questions\u00a0: 2 Total maximal\u00a0: 151 points",
+                        "Questions\u00a0: 2 Maximum de points possible\u00a0: 151",
                         "\u2610 zéro point ou moins \u2611 plus de zéro point",
                         "\u2611 a. Elbe 100 points",
                         "\u2610 c. Danube -99 points",
-                        "Total maximal\u00a0: 150 points",
+                        "Maximum de points possible\u00a0: 150",
                         "\u2611 a. Zermatt 1 point",
                         "Geography \u2013 Corrigé Page 1 sur 1" }
         << QStringList{ "Answer key", "Greatest", "worth", "of 1" }
