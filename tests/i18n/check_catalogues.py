@@ -9,7 +9,8 @@ Qt Linguist files named in it are checked:
   missing from the file, and none is left that the programs no longer have;
 - every message is translated (finished, no empty form), and its translation keeps the
   source's %1 to %9, its accelerator (one "&"), its line breaks and its blanks at the ends,
-  which the programs join texts by.
+  which the programs join texts by;
+- every catalogue has every language that any of them has.
 Exits 1 and lists every problem when there is one.
 """
 import re
@@ -114,10 +115,20 @@ def main():
         ts_files = [Path(t) for t in cmake_list(project.read_text(), "lupdate_translations")]
         check_current(lupdate, project, ts_files)
         checked.update(t.resolve() for t in ts_files)
-    for ts in sorted(Path(folder).glob("*.ts")):
+    files = sorted(Path(folder).glob("*.ts"))
+    for ts in files:
         if ts.resolve() not in checked:
             problems.append(f"{ts.name}: no catalogue of that name")
         check_file(ts)
+    # A language is spoken by every catalogue or by none: a program half in one language
+    # is worse than one in English.
+    catalogues = {ts.stem.rsplit("_", 1)[0] for ts in files}
+    languages = {ts.stem.rsplit("_", 1)[1] for ts in files}
+    for catalogue in sorted(catalogues):
+        for language in sorted(languages):
+            if not (Path(folder) / f"{catalogue}_{language}.ts").exists():
+                problems.append(f"{catalogue}_{language}.ts is missing: the catalogue "
+                                f"{catalogue} has no {language}")
     for problem in problems:
         print(problem)
     return 1 if problems else 0
