@@ -30,10 +30,10 @@ trap cleanup EXIT
 start_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
 pids+=("$xvfb_pid")
 
-# Waits up to twenty seconds for a condition (a command), polling: a loaded machine starts
-# programs slowly.
+# Waits up to twenty seconds (or $wait_seconds) for a condition (a command), polling: a
+# loaded machine starts programs slowly.
 wait_for() {
-  local end=$((SECONDS + 20))
+  local end=$((SECONDS + ${wait_seconds:-20}))
   until "$@"; do
     [ $SECONDS -lt $end ] || return 1
     sleep 0.02
@@ -64,7 +64,9 @@ visible_count() { [ "$(windows | wc -l)" -eq "$1" ]; }
 exam_window() { windows | tail -1 | cut -d' ' -f1; }
 exam_has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(exam_window)" ]; }
 
-wait_for visible_count 1 || fail "the name prompt did not come up"
+# The first start reads the fonts and the artwork from a cold cache: on a machine busy with
+# builds it has taken longer than twenty seconds.
+wait_seconds=90 wait_for visible_count 1 || fail "the name prompt did not come up"
 xdotool key Return
 wait_for exam_has_keyboard || fail "the exam window does not have the keyboard at start-up"
 
