@@ -7,6 +7,7 @@
 #include "linebox.h"
 #include "passwordprompt.h"
 #include "svgimage.h"
+#include "testedlanguages.h"
 #include "testfile.h"
 #include "textbox.h"
 #include "textfit.h"
@@ -24,18 +25,17 @@ const QStringList Catalogues{ QStringLiteral("shared"), QStringLiteral("composer
 void addLanguages()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : { "de", "fr" })
-        QTest::newRow(language) << QString::fromLatin1(language);
+    for (const QString &language : translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void addLanguagesAndScales()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<qreal>("scale");
-    for (const char *language : { "en", "de", "fr" }) {
+    for (const QString &language : testedLanguages()) {
         for (const qreal scale : { 1.0, 2.0 })
-            QTest::addRow("%s at %d00 %%", language, int(scale))
-                << QString::fromLatin1(language) << scale;
+            QTest::addRow("%s at %d00 %%", qPrintable(language), int(scale)) << language << scale;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "examfixtures.h"
 #include "helppages.h"
 #include "ruleline.h"
+#include "testedlanguages.h"
 #include "textfit.h"
 #include "translations.h"
 #include "windowchrome.h"
@@ -159,9 +160,10 @@ void TestExamTextFit::languagesAndScales()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<qreal>("scale");
-    for (const char *language : { "en", "de", "fr" }) {
+    for (const QString &language : testedLanguages()) {
         for (const qreal scale : { 1.0, 2.0 })
-            QTest::addRow("%s at %d %%", language, int(scale * 100)) << language << scale;
+            QTest::addRow("%s at %d %%", qPrintable(language), int(scale * 100))
+                << language << scale;
     }
 }
 
@@ -193,10 +195,10 @@ void TestExamTextFit::examWindow_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<bool>("recorded");
-    for (const char *language : { "en", "de", "fr" }) {
+    for (const QString &language : testedLanguages()) {
         for (const qreal scale : { 1.0, 2.0 }) {
             for (const bool recorded : { true, false })
-                QTest::addRow("%s at %d %%, %s", language, int(scale * 100),
+                QTest::addRow("%s at %d %%, %s", qPrintable(language), int(scale * 100),
                               recorded ? "recorded" : "not recorded")
                     << language << scale << recorded;
         }
@@ -279,8 +281,8 @@ void TestExamTextFit::examWindow()
 void TestExamTextFit::printMenuLetters_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : { "en", "de", "fr" })
-        QTest::newRow(language) << language;
+    for (const QString &language : testedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 // The print menu's entries keep one letter each, and no two share one.

@@ -2,6 +2,7 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void pageTranslated();
     void pageWithoutTranslationsIsUnchanged();
     void englishInstallsNothing();
+    void compiledLanguagesAreThoseWritten();
 };
 
 void TestTranslations::chooseLanguage_data()
@@ -122,6 +124,20 @@ void TestTranslations::englishInstallsNothing()
     QVERIFY(english.language().isEmpty());
     QVERIFY(english.missing().isEmpty());
     QCOMPARE(QCoreApplication::translate("QDialogButtonBox", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// The window tests run through the compiled languages: a language written in translations/
+// but missing from the build would go untested.
+void TestTranslations::compiledLanguagesAreThoseWritten()
+{
+    const QDir folder(qEnvironmentVariable("QUIZZANO_SOURCE_DIR")
+                      + QStringLiteral("/translations"));
+    QStringList written;
+    for (const QString &file : folder.entryList({ QStringLiteral("shared_*.ts") }))
+        written.append(file.section(QLatin1Char('_'), -1).chopped(3));
+    written.sort();
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(Translations::availableLanguages(), written);
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
