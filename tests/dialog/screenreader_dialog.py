@@ -13,8 +13,12 @@ def check(condition, message):
         FAILURES.append(message)
 
 
-def find_window(name, role, tries=200):
-    for _ in range(tries):
+def find_window(name, role, seconds=60):
+    """The program's showing window of that name and role, looked for until seconds have
+    passed: on a machine busy with builds the exam has taken over twenty seconds to come up
+    on the bus."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
         for app in pyatspi.Registry.getDesktop(0):
             if app is None or app.name != 'QuizzanE':
                 continue

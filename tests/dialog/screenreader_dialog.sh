@@ -31,11 +31,18 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 dbus-run-session -- bash -c '
   "$1" --launch-immediately >/dev/null 2>&1 &
   launcher=$!
-  (cd "$2" && shift 3 && exec ./QuizzanE "$@" >/dev/null 2>&1) &
+  (cd "$2" && shift 3 && exec ./QuizzanE "$@" >exam.log 2>&1) &
   exam=$!
   /usr/bin/python3 "$3"
   status=$?
   kill $exam $launcher 2>/dev/null
+  wait $exam 2>/dev/null
   exit $status' screenreader "$launcher" "$work" "$script" "$@" 2>&1 \
   | grep -v "Failed to set fd limit"
-exit "${PIPESTATUS[0]}"
+status=${PIPESTATUS[0]}
+# What the exam said, when the reading failed: why it did not come up, or what it stopped on.
+if [ "$status" -ne 0 ] && [ -s "$work/exam.log" ]; then
+  echo "the exam's output:"
+  sed 's/^/  /' "$work/exam.log"
+fi
+exit "$status"
