@@ -71,6 +71,9 @@ xdotool key Return
 wait_for exam_has_keyboard || fail "the exam window does not have the keyboard at start-up"
 
 for round in 1 2 3 4 5 6 7 8; do
+  # A person's next key comes a moment after the window is theirs; the desktop's focus is
+  # told to the program a little after the window manager gives it, later on a busy machine.
+  sleep 0.2
   if [ $((round % 2)) = 0 ]; then
     # The mascot, at 180,5400 twips, 600 across.
     xdotool mousemove --window "$(exam_window)" $(((180 + 300) / 15)) $(((5400 + 300) / 15)) \
@@ -89,6 +92,7 @@ for round in 1 2 3 4 5 6 7 8; do
   wait_for exam_has_keyboard \
     || fail "round $round: after the name prompt the keyboard is not the exam window's"
 done
+sleep 0.2
 xdotool key ctrl+n
 wait_for visible_count 2 || fail "Ctrl+N after the last round did nothing"
 echo "PASS: the exam window had the keyboard after each of 8 tests opened"

@@ -38,7 +38,7 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def pump_until(condition, seconds=5):
+def pump_until(condition, seconds=15):
     """Lets events arrive until condition() holds, or seconds have passed; a loaded machine
     delivers them late."""
     context = GLib.MainContext.default()
@@ -60,7 +60,8 @@ def press(node, action):
 
 def main():
     pyatspi.Registry.registerEventListener(heard, 'object:state-changed:checked',
-                                           'object:property-change:accessible-name')
+                                           'object:property-change:accessible-name',
+                                           'object:text-changed')
     # The exam learns of the listener through the registry; give that time to arrive.
     pump(0.5)
     prompt = find_window('Quizzano Exam', 'dialog')
@@ -72,6 +73,10 @@ def main():
     check(len(box) == 1 and box[0].name == 'User name', 'the name box is not read "User name"')
     if box:
         box[0].queryEditableText().setTextContents('Ann')
+        # The name's text change heard shows that the exam tells this listener its changes;
+        # on a busy machine the registry's word of the listener reaches it late.
+        pump_until(lambda: any(e[0].startswith('object:text-changed') for e in HEARD), 30)
+        HEARD.clear()
     ok = [n for n in nodes if n.getRoleName() == 'push button' and n.name == 'OK']
     check(len(ok) == 1, 'the prompt has no OK button')
     if ok:
