@@ -42,6 +42,11 @@ wait_for() {
 fail() {
   echo "FAIL: $*"
   echo "windows: $(windows | tr '\n' ' ')focus: $(xdotool getwindowfocus 2>/dev/null)"
+  if [ -s "$work/exam.log" ]; then
+    echo "the exam's output:"
+    sed 's/^/  /' "$work/exam.log"
+  fi
+  kill -0 "$exam" 2>/dev/null || echo "the exam is no longer running"
   exit 1
 }
 wait_for xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
@@ -50,7 +55,7 @@ pids+=($!)
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' \
   || fail "openbox did not start"
 
-(cd "$work" && exec ./QuizzanE a.tst >/dev/null 2>&1) &
+(cd "$work" && exec ./QuizzanE a.tst >exam.log 2>&1) &
 exam=$!
 pids+=($exam)
 
