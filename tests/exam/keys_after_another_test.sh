@@ -46,7 +46,7 @@ fail() {
     echo "the exam's output:"
     sed 's/^/  /' "$work/exam.log"
   fi
-  kill -0 "$exam" 2>/dev/null || echo "the exam is no longer running"
+  [ -z "${exam:-}" ] || kill -0 "$exam" 2>/dev/null || echo "the exam is no longer running"
   exit 1
 }
 wait_for xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
