@@ -5,21 +5,14 @@
 set -euo pipefail
 build=${1:-build}
 runs=${2:-20}
-exam="$build/bin/QuizzanE"
 bare="$build/bench/bare_window"
-test="$build/bin/examples/geography.tst"
-[ -x "$exam" ] && [ -x "$bare" ] || { echo "build QuizzanE and bare_window first" >&2; exit 1; }
-[ -f "$test" ] || test=$(ls "$build"/bin/examples/*.tst | head -1)
-
-# The exam runs from a folder of its own: beside the build's Modify it would start the
-# registrar on every run.
-work=$(mktemp -d)
-cp "$exam" "$work/QuizzanE"
-cp "$test" "$work/bench.tst"
-exam="$work/QuizzanE"
-test="$work/bench.tst"
+[ -x "$build/bin/QuizzanE" ] && [ -x "$bare" ] || {
+  echo "build QuizzanE and bare_window first" >&2
+  exit 1
+}
 
 source "$(dirname "$0")/startuptiming.bash"
+exam_in_own_folder "$build"
 trap 'stop_display; rm -rf "$work"' EXIT
 start_display 97
 

@@ -8,20 +8,10 @@ set -euo pipefail
 build=${1:-build}
 runs=${2:-40}
 target=1.05
-exam="$build/bin/QuizzanE"
-test="$build/bin/examples/geography.tst"
-[ -x "$exam" ] || { echo "build QuizzanE first" >&2; exit 1; }
-[ -f "$test" ] || test=$(ls "$build"/bin/examples/*.tst | head -1)
-
-# The exam runs from a folder of its own: beside the build's Modify it would start the
-# registrar on every run.
-work=$(mktemp -d)
-cp "$exam" "$work/QuizzanE"
-cp "$test" "$work/bench.tst"
-exam="$work/QuizzanE"
-test="$work/bench.tst"
+[ -x "$build/bin/QuizzanE" ] || { echo "build QuizzanE first" >&2; exit 1; }
 
 source "$(dirname "$0")/startuptiming.bash"
+exam_in_own_folder "$build"
 trap 'stop_display; rm -rf "$work"' EXIT
 start_display 94
 

@@ -29,4 +29,17 @@ time_to_window() {
   echo $(( (end - start) / 1000000 ))
 }
 
+# Copies the build's exam and a sample test into a folder of its own, $work (the caller's EXIT
+# trap must remove it), and sets exam and test to the copies: beside the build's Modify the
+# exam would start the registrar on every run.
+exam_in_own_folder() {
+  local build=$1 sample="$1/bin/examples/geography.tst"
+  [ -f "$sample" ] || sample=$(ls "$build"/bin/examples/*.tst | head -1)
+  work=$(mktemp -d)
+  cp "$build/bin/QuizzanE" "$work/QuizzanE"
+  cp "$sample" "$work/bench.tst"
+  exam="$work/QuizzanE"
+  test="$work/bench.tst"
+}
+
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
