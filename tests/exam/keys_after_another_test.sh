@@ -55,12 +55,17 @@ pids+=($!)
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' \
   || fail "openbox did not start"
 # Openbox announces itself before it manages windows: a window mapped in between is never
-# shown. A probe window that openbox has framed says that it has got that far.
-xmessage -name quizzano-probe probe >/dev/null 2>&1 &
-probe=$!
-pids+=($probe)
-wait_for sh -c 'xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id"' \
-  || fail "openbox does not manage windows"
+# shown. A probe window that openbox lists says that it has got that far; a probe mapped in
+# the gap itself is never listed, so another follows it every two seconds.
+managed() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "window id"; }
+for _ in $(seq 15); do
+  xmessage -name quizzano-probe probe >/dev/null 2>&1 &
+  probe=$!
+  pids+=($probe)
+  wait_seconds=2 wait_for managed && break
+  kill "$probe" 2>/dev/null
+done
+managed || fail "openbox does not manage windows"
 kill "$probe" 2>/dev/null
 
 (cd "$work" && exec ./QuizzanE a.tst >exam.log 2>&1) &
