@@ -150,7 +150,7 @@ void printQuestions(const Version &v, QTextStream &out)
     }
     bool any = false;
     for (const QuestionFigures &f : v.questions) {
-        for (const QString &flag : f.flags) {
+        for (const QString &flag : f.flagTexts) {
             if (!any)
                 out << '\n' << Texts::tr("Flagged:") << '\n';
             any = true;

@@ -491,6 +491,14 @@
         <source>its header counts %1 questions</source>
         <translation>der Kopf der Datei nennt %1 Fragen</translation>
     </message>
+    <message>
+        <source>discrimination %1 is below %2</source>
+        <translation>Trennschärfe %1 liegt unter %2</translation>
+    </message>
+    <message>
+        <source>nobody circled answer %1</source>
+        <translation>niemand hat Antwort %1 eingekreist</translation>
+    </message>
 </context>
 <context>
     <name>SaveAsName</name>

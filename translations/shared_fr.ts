@@ -491,6 +491,14 @@
         <source>its header counts %1 questions</source>
         <translation>son en-tête compte %1 questions</translation>
     </message>
+    <message>
+        <source>discrimination %1 is below %2</source>
+        <translation>discrimination %1 inférieure à %2</translation>
+    </message>
+    <message>
+        <source>nobody circled answer %1</source>
+        <translation>personne n&apos;a entouré la réponse %1</translation>
+    </message>
 </context>
 <context>
     <name>SaveAsName</name>

@@ -161,15 +161,20 @@ void figure(Version &version, QVector<Csv::Problem> &damaged)
         if (n && f.greatestPoints > 0)
             f.difficulty = f.meanPoints / f.greatestPoints;
         f.discrimination = correlation(onQuestion, onOthers);
+        // Each flag in English for scripts and translated for the text a person reads.
+        const auto flag = [&f](const char *text, const auto &...arguments) {
+            f.flags.append(QString::fromLatin1(text).arg(arguments...));
+            f.flagTexts.append(Texts::tr(text).arg(arguments...));
+        };
         if (f.discrimination && *f.discrimination < LowDiscrimination)
-            f.flags.append(QStringLiteral("discrimination %1 is below %2")
-                               .arg(*f.discrimination, 0, 'f', 2)
-                               .arg(LowDiscrimination, 0, 'f', 1));
+            flag(QT_TRANSLATE_NOOP("ResultsReport", "discrimination %1 is below %2"),
+                 QString::number(*f.discrimination, 'f', 2),
+                 QString::number(LowDiscrimination, 'f', 1));
         if (n) {
             for (int i = 0; i < 5; ++i) {
                 if (tq.answers[size_t(i)].present && f.chosen[size_t(i)] == 0)
-                    f.flags.append(
-                        QStringLiteral("nobody circled answer %1").arg(QLatin1Char(char('a' + i))));
+                    flag(QT_TRANSLATE_NOOP("ResultsReport", "nobody circled answer %1"),
+                         QString(QLatin1Char(char('a' + i))));
             }
         }
     }

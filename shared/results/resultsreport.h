@@ -62,7 +62,8 @@ struct QuestionFigures
     int greatestPoints = 0;
     std::optional<double> difficulty;
     std::optional<double> discrimination;
-    QStringList flags;
+    QStringList flags; // in English, as --json and --csv give them to scripts
+    QStringList flagTexts; // the same, in the language of the programs' texts
 };
 
 struct Attempt

@@ -143,6 +143,12 @@ void TestToolLanguages::humanTexts_data()
         << QStringList{ "\nAttempts: 3\nPercentage: mean 50.00%, median 50.00%",
                         "\nVersuche: 3\nProzentsatz: Mittelwert 50.00%, Median 50.00%",
                         "\nTentatives" NBSP ": 3\nPourcentage" NBSP ": moyenne 50.00%" };
+    // The flags in the report's language; --json and --csv keep them in English (below).
+    QTest::newRow("results report, flagged")
+        << QStringList{ "results", "DIR/small.tst.results.csv" } << false << 0
+        << QStringList{ "  Question 1: nobody circled answer c\n",
+                        "  Frage 1: niemand hat Antwort c eingekreist\n",
+                        "  Question 1" NBSP ": personne n'a entouré la réponse c\n" };
     QTest::newRow("results report, damaged row")
         << QStringList{ "results", "DIR/small.tst.results.csv" } << false << 0
         << QStringList{ "\nDamaged rows, left out:\n  line 3: ",
