@@ -194,7 +194,7 @@ void printText(const QString &path, const Report &report, QTextStream &out)
     if (!report.damaged.isEmpty()) {
         out << '\n' << Texts::tr("Damaged rows, left out:") << '\n';
         for (const Csv::Problem &p : report.damaged)
-            out << "  " << Texts::tr("line %1: %2").arg(p.line).arg(p.reason) << '\n';
+            out << "  " << Texts::tr("line %1: %2").arg(p.line).arg(p.shownReason) << '\n';
     }
 }
 

@@ -451,6 +451,73 @@
     </message>
 </context>
 <context>
+    <name>ResultsCsv</name>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that is not quoted</source>
+        <translation>ein Anführungszeichen in einem Feld ohne Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a field that is not UTF-8 text</source>
+        <translation>ein Feld, das kein UTF-8-Text ist</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>Text nach dem schließenden Anführungszeichen eines Feldes</translation>
+    </message>
+    <message>
+        <source>a carriage return without a line feed</source>
+        <translation>ein Wagenrücklauf ohne Zeilenvorschub</translation>
+    </message>
+    <message>
+        <source>has %1 fields, at least %2 expected</source>
+        <translation>hat %1 Felder, mindestens %2 erwartet</translation>
+    </message>
+    <message>
+        <source>finish time &quot;%1&quot; is not an ISO 8601 time with its UTC offset</source>
+        <translation>die Endzeit „%1“ ist keine ISO-8601-Zeit mit UTC-Abstand</translation>
+    </message>
+    <message>
+        <source>test_sha256 &quot;%1&quot; is not a SHA-256 in hex</source>
+        <translation>test_sha256 „%1“ ist kein SHA-256 in Hexadezimalschreibweise</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number from %3 to %4</source>
+        <translation>%1 „%2“ ist keine ganze Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>percentage &quot;%1&quot; is not a percentage such as 47.50%</source>
+        <translation>percentage „%1“ ist kein Prozentsatz wie 47.50%</translation>
+    </message>
+    <message>
+        <source>has %1 fields, %2 expected for %3 questions</source>
+        <translation>hat %1 Felder, %2 erwartet für %3 Fragen</translation>
+    </message>
+    <message>
+        <source>q%1 &quot;%2&quot; is not a set of the letters a to e in order</source>
+        <translation>q%1 „%2“ ist keine geordnete Folge der Buchstaben a bis e</translation>
+    </message>
+    <message>
+        <source>correct and incorrect add up to %1, but %2 answers are chosen</source>
+        <translation>correct und incorrect ergeben zusammen %1, gewählt sind aber %2 Antworten</translation>
+    </message>
+    <message>
+        <source>q%1 has answer %2 chosen, which the test does not have</source>
+        <translation>in q%1 ist Antwort %2 gewählt, die der Test nicht hat</translation>
+    </message>
+    <message>
+        <source>score %1 is not what the answers chosen are worth (%2)</source>
+        <translation>score %1 ist nicht, was die gewählten Antworten wert sind (%2)</translation>
+    </message>
+    <message>
+        <source>has %1 questions worth %2, where its test has %3 worth %4</source>
+        <translation>hat %1 Fragen mit %2 Punkten, sein Test aber %3 mit %4</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>the folder %1 does not exist</source>

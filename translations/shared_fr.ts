@@ -451,6 +451,73 @@
     </message>
 </context>
 <context>
+    <name>ResultsCsv</name>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>un champ entre guillemets n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that is not quoted</source>
+        <translation>un guillemet dans un champ qui n&apos;est pas entre guillemets</translation>
+    </message>
+    <message>
+        <source>a field that is not UTF-8 text</source>
+        <translation>un champ qui n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a field</source>
+        <translation>du texte après le guillemet fermant d&apos;un champ</translation>
+    </message>
+    <message>
+        <source>a carriage return without a line feed</source>
+        <translation>un retour chariot sans saut de ligne</translation>
+    </message>
+    <message>
+        <source>has %1 fields, at least %2 expected</source>
+        <translation>a %1 champs, au moins %2 attendus</translation>
+    </message>
+    <message>
+        <source>finish time &quot;%1&quot; is not an ISO 8601 time with its UTC offset</source>
+        <translation>l&apos;heure de fin «&#xa0;%1&#xa0;» n&apos;est pas une heure ISO 8601 avec son décalage UTC</translation>
+    </message>
+    <message>
+        <source>test_sha256 &quot;%1&quot; is not a SHA-256 in hex</source>
+        <translation>test_sha256 «&#xa0;%1&#xa0;» n&apos;est pas un SHA-256 en hexadécimal</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number from %3 to %4</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier de %3 à %4</translation>
+    </message>
+    <message>
+        <source>percentage &quot;%1&quot; is not a percentage such as 47.50%</source>
+        <translation>percentage «&#xa0;%1&#xa0;» n&apos;est pas un pourcentage comme 47.50%</translation>
+    </message>
+    <message>
+        <source>has %1 fields, %2 expected for %3 questions</source>
+        <translation>a %1 champs, %2 attendus pour %3 questions</translation>
+    </message>
+    <message>
+        <source>q%1 &quot;%2&quot; is not a set of the letters a to e in order</source>
+        <translation>q%1 «&#xa0;%2&#xa0;» n&apos;est pas une suite ordonnée des lettres a à e</translation>
+    </message>
+    <message>
+        <source>correct and incorrect add up to %1, but %2 answers are chosen</source>
+        <translation>correct et incorrect font %1 ensemble, mais %2 réponses sont choisies</translation>
+    </message>
+    <message>
+        <source>q%1 has answer %2 chosen, which the test does not have</source>
+        <translation>q%1 a la réponse %2 choisie, que le test n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>score %1 is not what the answers chosen are worth (%2)</source>
+        <translation>score %1 ne correspond pas à ce que valent les réponses choisies (%2)</translation>
+    </message>
+    <message>
+        <source>has %1 questions worth %2, where its test has %3 worth %4</source>
+        <translation>a %1 questions valant %2, alors que son test en a %3 valant %4</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>the folder %1 does not exist</source>

@@ -1,5 +1,6 @@
 #include "csvreader.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
@@ -21,12 +22,12 @@ public:
             const int startLine = m_line;
             Csv::Record record;
             record.line = startLine;
-            QString error;
+            const char *error = nullptr;
             if (parseRecord(&record.fields, &error)) {
                 contents.records.append(std::move(record));
                 continue;
             }
-            contents.problems.append({ startLine, error });
+            contents.problems.append(Csv::problemAt(startLine, error));
             // Go on with the line after the error, or, when the error runs to the end of the
             // data (an open quote), with the line after the record's first one.
             if (m_pos >= m_size) {
@@ -40,7 +41,7 @@ public:
 
 private:
     // One record from m_pos; m_pos then stands after its line end.
-    bool parseRecord(QStringList *fields, QString *error)
+    bool parseRecord(QStringList *fields, const char **error)
     {
         m_field.clear();
         for (;;) {
@@ -55,7 +56,7 @@ private:
                     if (!quote) {
                         countLines(m_pos, m_size);
                         m_pos = m_size;
-                        *error = QStringLiteral("a quoted field is never closed");
+                        *error = QT_TRANSLATE_NOOP("ResultsCsv", "a quoted field is never closed");
                         return false;
                     }
                     const qsizetype at = quote - m_data;
@@ -76,7 +77,8 @@ private:
                     if (c == ',' || c == '\n' || c == '\r')
                         break;
                     if (c == '"') {
-                        *error = QStringLiteral("a quote inside a field that is not quoted");
+                        *error = QT_TRANSLATE_NOOP("ResultsCsv",
+                                                   "a quote inside a field that is not quoted");
                         return false;
                     }
                     ++m_pos;
@@ -85,7 +87,7 @@ private:
             }
             QString text;
             if (!decode(&text)) {
-                *error = QStringLiteral("a field that is not UTF-8 text");
+                *error = QT_TRANSLATE_NOOP("ResultsCsv", "a field that is not UTF-8 text");
                 return false;
             }
             fields->append(text);
@@ -108,8 +110,9 @@ private:
                 ++m_line;
                 return true;
             }
-            *error = quoted ? QStringLiteral("text after the closing quote of a field")
-                            : QStringLiteral("a carriage return without a line feed");
+            *error = quoted
+                ? QT_TRANSLATE_NOOP("ResultsCsv", "text after the closing quote of a field")
+                : QT_TRANSLATE_NOOP("ResultsCsv", "a carriage return without a line feed");
             return false;
         }
     }
@@ -164,6 +167,13 @@ namespace Csv {
 Contents read(const QByteArray &data)
 {
     return Parser(data).run();
+}
+
+Problem problemAt(int line, const char *text, const std::function<QString(const QString &)> &fill)
+{
+    const auto filled = [&fill](const QString &words) { return fill ? fill(words) : words; };
+    return { line, filled(QString::fromLatin1(text)),
+             filled(QCoreApplication::translate("ResultsCsv", text)) };
 }
 
 } // namespace Csv

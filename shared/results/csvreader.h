@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // A reader of CSV as RFC 4180 describes it: records end in CR LF (a lone LF is taken too),
 // fields are separated by commas and may be quoted, with a doubled quote inside a quoted field
 // standing for one. Texts are UTF-8; a byte-order mark at the start is skipped.
@@ -24,8 +26,14 @@ struct Record
 struct Problem
 {
     int line = 0;
-    QString reason;
+    QString reason; // in English, as --json and --csv give it to scripts
+    QString shownReason; // the same in the language of the programs' texts
 };
+
+// A reason both ways: text is marked with QT_TRANSLATE_NOOP("ResultsCsv", ...), and fill
+// puts the details into either form (its %1, %2, ...).
+Problem problemAt(int line, const char *text,
+                  const std::function<QString(const QString &)> &fill = nullptr);
 
 struct Contents
 {

@@ -1,5 +1,7 @@
 #include "resultrow.h"
 
+#include "csvreader.h"
+
 #include <QCryptographicHash>
 
 namespace {
@@ -170,16 +172,19 @@ QString choiceLetters(const std::array<bool, 5> &chosen)
     return letters;
 }
 
-bool rowFromFields(const QStringList &fields, ResultRow *row, QString *reason)
+bool rowFromFields(const QStringList &fields, ResultRow *row, QString *reason, QString *shownReason)
 {
-    const auto fail = [reason](const QString &why) {
-        *reason = why;
+    const auto fail = [reason, shownReason](const char *text,
+                                            const std::function<QString(const QString &)> &fill) {
+        const Csv::Problem why = Csv::problemAt(0, text, fill);
+        *reason = why.reason;
+        if (shownReason)
+            *shownReason = why.shownReason;
         return false;
     };
     if (fields.size() < FixedColumns)
-        return fail(QStringLiteral("has %1 fields, at least %2 expected")
-                        .arg(fields.size())
-                        .arg(FixedColumns));
+        return fail(QT_TRANSLATE_NOOP("ResultsCsv", "has %1 fields, at least %2 expected"),
+                    [&](const QString &t) { return t.arg(fields.size()).arg(FixedColumns); });
     ResultRow r;
     // A time without its offset would be read as the reader's local time: refused.
     const QString &time = fields.at(0);
@@ -188,13 +193,16 @@ bool rowFromFields(const QStringList &fields, ResultRow *row, QString *reason)
         && (time.endsWith(QLatin1Char('Z')) || time.at(time.size() - 6) == QLatin1Char('+')
             || time.at(time.size() - 6) == QLatin1Char('-'));
     if (!r.finished.isValid() || !hasOffset)
-        return fail(QStringLiteral("finish time \"%1\" is not an ISO 8601 time with its UTC offset")
-                        .arg(time));
+        return fail(
+            QT_TRANSLATE_NOOP("ResultsCsv",
+                              "finish time \"%1\" is not an ISO 8601 time with its UTC offset"),
+            [&](const QString &t) { return t.arg(time); });
     r.name = textFromCell(fields.at(1));
     r.title = textFromCell(fields.at(2));
     r.testSha256 = fields.at(3);
     if (!validSha(r.testSha256))
-        return fail(QStringLiteral("test_sha256 \"%1\" is not a SHA-256 in hex").arg(fields.at(3)));
+        return fail(QT_TRANSLATE_NOOP("ResultsCsv", "test_sha256 \"%1\" is not a SHA-256 in hex"),
+                    [&](const QString &t) { return t.arg(fields.at(3)); });
     const struct
     {
         int column;
@@ -208,33 +216,40 @@ bool rowFromFields(const QStringList &fields, ResultRow *row, QString *reason)
     };
     for (const auto &n : numbers) {
         if (!parseInt(fields.at(n.column), n.min, n.max, n.value))
-            return fail(QStringLiteral("%1 \"%2\" is not a whole number from %3 to %4")
-                            .arg(QString::fromLatin1(FixedNames[n.column]), fields.at(n.column))
-                            .arg(n.min)
-                            .arg(n.max));
+            return fail(
+                QT_TRANSLATE_NOOP("ResultsCsv", "%1 \"%2\" is not a whole number from %3 to %4"),
+                [&](const QString &t) {
+                    return t.arg(QString::fromLatin1(FixedNames[n.column]), fields.at(n.column))
+                        .arg(n.min)
+                        .arg(n.max);
+                });
     }
     r.percentage = fields.at(7);
     if (!validPercentage(r.percentage))
-        return fail(QStringLiteral("percentage \"%1\" is not a percentage such as 47.50%")
-                        .arg(r.percentage));
+        return fail(
+            QT_TRANSLATE_NOOP("ResultsCsv", "percentage \"%1\" is not a percentage such as 47.50%"),
+            [&](const QString &t) { return t.arg(r.percentage); });
     if (fields.size() != FixedColumns + r.questionCount)
-        return fail(QStringLiteral("has %1 fields, %2 expected for %3 questions")
-                        .arg(fields.size())
-                        .arg(FixedColumns + r.questionCount)
-                        .arg(r.questionCount));
+        return fail(QT_TRANSLATE_NOOP("ResultsCsv", "has %1 fields, %2 expected for %3 questions"),
+                    [&](const QString &t) {
+                        return t.arg(fields.size())
+                            .arg(FixedColumns + r.questionCount)
+                            .arg(r.questionCount);
+                    });
     r.chosen = fields.mid(FixedColumns);
     int letters = 0;
     for (int q = 0; q < r.chosen.size(); ++q) {
         if (!validLetters(r.chosen.at(q)))
-            return fail(QStringLiteral("q%1 \"%2\" is not a set of the letters a to e in order")
-                            .arg(q + 1)
-                            .arg(r.chosen.at(q)));
+            return fail(QT_TRANSLATE_NOOP("ResultsCsv",
+                                          "q%1 \"%2\" is not a set of the letters a to e in order"),
+                        [&](const QString &t) { return t.arg(q + 1).arg(r.chosen.at(q)); });
         letters += int(r.chosen.at(q).size());
     }
     if (r.correct + r.incorrect != letters)
-        return fail(QStringLiteral("correct and incorrect add up to %1, but %2 answers are chosen")
-                        .arg(r.correct + r.incorrect)
-                        .arg(letters));
+        return fail(
+            QT_TRANSLATE_NOOP("ResultsCsv",
+                              "correct and incorrect add up to %1, but %2 answers are chosen"),
+            [&](const QString &t) { return t.arg(r.correct + r.incorrect).arg(letters); });
     *row = r;
     return true;
 }

@@ -51,8 +51,10 @@ QString timeText(const QDateTime &time);
 // The letters a..e of the chosen answer positions, in order.
 QString choiceLetters(const std::array<bool, 5> &chosen);
 
-// The row that fields (one CSV record) hold, or false with the reason.
-bool rowFromFields(const QStringList &fields, ResultRow *row, QString *reason);
+// The row that fields (one CSV record) hold, or false with the reason: in English, and in
+// shownReason (when given) in the language of the programs' texts.
+bool rowFromFields(const QStringList &fields, ResultRow *row, QString *reason,
+                   QString *shownReason = nullptr);
 
 // The test's SHA-256 as the rows hold it, of the bytes the device gives from its start.
 QString sha256Text(const QByteArray &bytes);

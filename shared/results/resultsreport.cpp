@@ -13,8 +13,8 @@ namespace ResultsReport {
 
 namespace {
 
-// The reasons a person reads; the damage found in a results file stays in English, as
-// --json and --csv give it to scripts.
+// The reasons a person reads. The damage found in a results file and the flags are worded
+// both ways: in English, as --json and --csv give them to scripts, and translated.
 struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(ResultsReport)
@@ -78,8 +78,8 @@ std::optional<double> correlation(const std::vector<double> &x, const std::vecto
 }
 
 // Points a row earned on each question, or the reason it does not fit the test.
-bool pointsEarned(const ResultRow &row, const TestKey &test, std::vector<int> *earned,
-                  QString *reason)
+bool pointsEarned(const ResultRow &row, const TestKey &test, std::vector<int> *earned, int line,
+                  Csv::Problem *why)
 {
     earned->assign(size_t(row.questionCount), 0);
     int total = 0;
@@ -88,9 +88,11 @@ bool pointsEarned(const ResultRow &row, const TestKey &test, std::vector<int> *e
             const int i = c.unicode() - 'a';
             const TestAnswer &answer = test.questions.at(q).answers[size_t(i)];
             if (!answer.present) {
-                *reason = QStringLiteral("q%1 has answer %2 chosen, which the test does not have")
-                              .arg(q + 1)
-                              .arg(c);
+                *why = Csv::problemAt(
+                    line,
+                    QT_TRANSLATE_NOOP("ResultsCsv",
+                                      "q%1 has answer %2 chosen, which the test does not have"),
+                    [&](const QString &t) { return t.arg(q + 1).arg(c); });
                 return false;
             }
             (*earned)[size_t(q)] += answer.points;
@@ -98,9 +100,11 @@ bool pointsEarned(const ResultRow &row, const TestKey &test, std::vector<int> *e
         total += (*earned)[size_t(q)];
     }
     if (total != row.score) {
-        *reason = QStringLiteral("score %1 is not what the answers chosen are worth (%2)")
-                      .arg(row.score)
-                      .arg(total);
+        *why = Csv::problemAt(
+            line,
+            QT_TRANSLATE_NOOP("ResultsCsv",
+                              "score %1 is not what the answers chosen are worth (%2)"),
+            [&](const QString &t) { return t.arg(row.score).arg(total); });
         return false;
     }
     return true;
@@ -118,12 +122,12 @@ void figure(Version &version, QVector<Csv::Problem> &damaged)
         QVector<Attempt> fitting;
         for (const Attempt &a : std::as_const(version.attempts)) {
             std::vector<int> points;
-            QString reason;
-            if (pointsEarned(a.row, *version.test, &points, &reason)) {
+            Csv::Problem why;
+            if (pointsEarned(a.row, *version.test, &points, a.line, &why)) {
                 fitting.append(a);
                 earned.push_back(std::move(points));
             } else {
-                damaged.append({ a.line, reason });
+                damaged.append(why);
             }
         }
         version.attempts = fitting;
@@ -266,9 +270,10 @@ Report build(const Csv::Contents &csv, const TestKey *test)
             continue;
         Attempt attempt;
         attempt.line = record.line;
-        QString reason;
-        if (!ResultsCsv::rowFromFields(record.fields, &attempt.row, &reason)) {
-            report.damaged.append({ record.line, reason });
+        Csv::Problem why{ record.line, QString(), QString() };
+        if (!ResultsCsv::rowFromFields(record.fields, &attempt.row, &why.reason,
+                                       &why.shownReason)) {
+            report.damaged.append(why);
             continue;
         }
         attempt.percentage = percentageValue(attempt.row.percentage);
@@ -289,13 +294,16 @@ Report build(const Csv::Contents &csv, const TestKey *test)
         Version &v = report.versions[index];
         if (attempt.row.questionCount != v.questionCount
             || attempt.row.greatestPoints != v.greatestPoints) {
-            report.damaged.append(
-                { record.line,
-                  QStringLiteral("has %1 questions worth %2, where its test has %3 worth %4")
-                      .arg(attempt.row.questionCount)
-                      .arg(attempt.row.greatestPoints)
-                      .arg(v.questionCount)
-                      .arg(v.greatestPoints) });
+            report.damaged.append(Csv::problemAt(
+                record.line,
+                QT_TRANSLATE_NOOP("ResultsCsv",
+                                  "has %1 questions worth %2, where its test has %3 worth %4"),
+                [&](const QString &t) {
+                    return t.arg(attempt.row.questionCount)
+                        .arg(attempt.row.greatestPoints)
+                        .arg(v.questionCount)
+                        .arg(v.greatestPoints);
+                }));
             continue;
         }
         latest = v.sha256;

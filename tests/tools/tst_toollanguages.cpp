@@ -151,9 +151,10 @@ void TestToolLanguages::humanTexts_data()
                         "  Question 1" NBSP ": personne n'a entouré la réponse c\n" };
     QTest::newRow("results report, damaged row")
         << QStringList{ "results", "DIR/small.tst.results.csv" } << false << 0
-        << QStringList{ "\nDamaged rows, left out:\n  line 3: ",
-                        "\nBeschädigte Zeilen, ausgelassen:\n  Zeile 3: ",
-                        "\nLignes endommagées, écartées" NBSP ":\n  ligne 3" NBSP ": " };
+        << QStringList{ "\nDamaged rows, left out:\n  line 3: has 2 fields, at least",
+                        "\nBeschädigte Zeilen, ausgelassen:\n  Zeile 3: hat 2 Felder, mindestens",
+                        "\nLignes endommagées, écartées" NBSP ":\n  ligne 3" NBSP
+                        ": a 2 champs, au moins" };
     QTest::newRow("results refused")
         << QStringList{ "results", "--json", "--csv", "DIR/small.tst.results.csv" } << true << 2
         << QStringList{ "quizzano results: --json and --csv cannot be used together\n",
