@@ -42,9 +42,7 @@ void addLanguagesAndScales()
 // The language's catalogues, installed for the whole test; English installs none.
 std::unique_ptr<Translations> install(const QString &language)
 {
-    auto translations = std::make_unique<Translations>(
-        language == QLatin1String("en") ? QString() : language, Catalogues);
-    return translations;
+    return std::make_unique<Translations>(language, Catalogues);
 }
 
 // Every misfit of the window in the state named, for one message that lists them all.

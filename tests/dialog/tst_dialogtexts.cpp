@@ -1,4 +1,5 @@
 #include "scriptedmessageboxes.h"
+#include "testedlanguages.h"
 #include "testfile.h"
 #include "testfiledialog.h"
 #include "textfit.h"
@@ -176,10 +177,10 @@ void TestDialogTexts::everyStateFits_data()
         { "long folder names", State::LongFolders },
     };
     for (const auto &[name, state] : states) {
-        for (const char *language : { "en", "de", "fr" }) {
+        for (const QString &language : testedLanguages()) {
             for (const qreal scale : { 1.0, 2.0 }) {
-                QTest::addRow("%s, %s, scale %g", name, language, scale)
-                    << state << QString::fromLatin1(language) << scale;
+                QTest::addRow("%s, %s, scale %g", name, qPrintable(language), scale)
+                    << state << language << scale;
             }
         }
     }

@@ -169,8 +169,7 @@ void TestExamTextFit::languagesAndScales()
 
 #define INSTALL_LANGUAGE()                                                                         \
     QFETCH(QString, language);                                                                     \
-    const Translations texts(language == QLatin1String("en") ? QString() : language,               \
-                             { QStringLiteral("shared"), QStringLiteral("exam") });                \
+    const Translations texts(language, { QStringLiteral("shared"), QStringLiteral("exam") });      \
     QVERIFY2(!texts.missing().contains(QStringLiteral("exam")), "the exam's catalogue")
 
 #define CHECK_FITS(what, misfits)                                                                  \
