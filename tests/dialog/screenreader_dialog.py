@@ -1,5 +1,6 @@
 """Reads the exam's test file dialog through AT-SPI, as a screen reader does, and presses its
 OK there. Run by screenreader_dialog.sh inside its own D-Bus session and X display."""
+import os
 import sys
 import time
 
@@ -11,6 +12,13 @@ FAILURES = []
 def check(condition, message):
     if not condition:
         FAILURES.append(message)
+
+
+def listening():
+    """Tells screenreader_dialog.sh that the reader is ready for the exam to start."""
+    ready = os.environ.get('SCREENREADER_READY')
+    if ready:
+        open(ready, 'w').close()
 
 
 def find_window(name, role, seconds=60):
@@ -56,6 +64,7 @@ def labelled_by(node):
 
 
 def main():
+    listening()
     dialog = find_window('Open', 'dialog')
     if dialog is None:
         print('FAIL: the dialog is not on the bus')

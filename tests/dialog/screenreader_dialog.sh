@@ -28,12 +28,22 @@ trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
 start_xvfb || { echo "FAIL: Xvfb did not start"; exit 1; }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+# The reader comes first, as a screen reader does: the exam asks the registry for the
+# listeners when it starts, and one registered later may reach it late or not at all. The
+# script touches the file named by SCREENREADER_READY once it listens.
+export SCREENREADER_READY="$work/listening"
 dbus-run-session -- bash -c '
   "$1" --launch-immediately >/dev/null 2>&1 &
   launcher=$!
+  /usr/bin/python3 "$3" &
+  reader=$!
+  for _ in $(seq 600); do
+    [ -e "$SCREENREADER_READY" ] || ! kill -0 $reader 2>/dev/null && break
+    sleep 0.1
+  done
   (cd "$2" && shift 3 && exec ./QuizzanE "$@" >exam.log 2>&1) &
   exam=$!
-  /usr/bin/python3 "$3"
+  wait $reader
   status=$?
   kill $exam $launcher 2>/dev/null
   wait $exam 2>/dev/null

@@ -10,7 +10,7 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'dialog'))
-from screenreader_dialog import find_window, shown  # noqa: E402
+from screenreader_dialog import find_window, listening, shown  # noqa: E402
 
 FAILURES = []
 HEARD = []
@@ -62,8 +62,9 @@ def main():
     pyatspi.Registry.registerEventListener(heard, 'object:state-changed:checked',
                                            'object:property-change:accessible-name',
                                            'object:text-changed')
-    # The exam learns of the listener through the registry; give that time to arrive.
+    # The registry has the listener before the exam starts and asks for it.
     pump(0.5)
+    listening()
     prompt = find_window('Quizzano Exam', 'dialog')
     if prompt is None:
         print('FAIL: the name prompt is not on the bus')
@@ -117,7 +118,9 @@ def main():
         press(nexts[0], 'Press')
         told = pump_until(lambda: any(t.startswith('object:property-change:accessible-name')
                                       and n.startswith('Question 2 of ') for t, _, n, _ in HEARD))
-        check(told, f'the next question was not told: {HEARD}')
+        if not told:
+            now = [n.name for n in shown(window) if n.name.startswith('Question ')]
+            check(told, f'the next question was not told: {HEARD}; the window reads {now}')
 
     for failure in FAILURES:
         print('FAIL:', failure)
