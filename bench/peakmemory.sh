@@ -56,12 +56,20 @@ settled_peak() {
 }
 window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1; }
 
-bare_peaks=(); exam_peaks=()
+# The bare window with one line of text is measured too, for comparison only: it holds the
+# fonts as the exam does.
+bare_peaks=(); text_peaks=(); exam_peaks=()
 for _ in $(seq "$runs"); do
   "$bare" >/dev/null 2>&1 &
   pid=$!
   until [ -n "$(window_of $pid)" ]; do :; done
   bare_peaks+=("$(settled_peak $pid)")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+
+  "$bare" --text >/dev/null 2>&1 &
+  pid=$!
+  until [ -n "$(window_of $pid)" ]; do :; done
+  text_peaks+=("$(settled_peak $pid)")
   kill "$pid"; wait "$pid" 2>/dev/null || true
 
   (cd "$work" && exec ./QuizzanE full.tst >/dev/null 2>&1) &
@@ -77,8 +85,12 @@ done
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 bare_median=$(printf '%s\n' "${bare_peaks[@]}" | median)
 exam_median=$(printf '%s\n' "${exam_peaks[@]}" | median)
+text_median=$(printf '%s\n' "${text_peaks[@]}" | median)
 echo "bare Qt window: peak ${bare_median} kB (median of $runs runs)"
+echo "bare Qt window with one line of text: peak ${text_median} kB (median of $runs runs)"
 echo "exam, 253 questions to the results: peak ${exam_median} kB (median of $runs runs)"
 [ -n "$bare_median" ] && [ -n "$exam_median" ] || { echo "no peak could be read" >&2; exit 1; }
+awk -v e="$exam_median" -v t="$text_median" -v b="$bare_median" \
+  'BEGIN { printf "for comparison: the line of text alone %.2f times the bare window; the exam %.2f times the window with the text\n", t / b, e / t }'
 awk -v e="$exam_median" -v b="$bare_median" -v t="$target" \
   'BEGIN { r = e / b; printf "ratio %.2f (target at most %.2f): %s\n", r, t, r <= t ? "met" : "NOT MET"; exit r <= t ? 0 : 1 }'

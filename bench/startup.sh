@@ -16,14 +16,21 @@ exam_in_own_folder "$build"
 trap 'stop_display; rm -rf "$work"' EXIT
 start_display 97
 
-bare_times=(); exam_times=()
+# The bare window with one line of text is measured too, for comparison only: it pays for the
+# fonts as the exam's prompt does.
+bare_times=(); text_times=(); exam_times=()
 for _ in $(seq "$runs"); do
   bare_times+=("$(time_to_window "Bare Qt window" "$bare")")
+  text_times+=("$(time_to_window "Bare Qt window" "$bare" --text)")
   exam_times+=("$(time_to_window "Quizzano Exam" "$exam" "$test")")
 done
 bare_median=$(printf '%s\n' "${bare_times[@]}" | median)
+text_median=$(printf '%s\n' "${text_times[@]}" | median)
 exam_median=$(printf '%s\n' "${exam_times[@]}" | median)
 echo "bare Qt window: median ${bare_median} ms over $runs runs"
+echo "bare Qt window with one line of text: median ${text_median} ms over $runs runs"
 echo "exam name prompt: median ${exam_median} ms over $runs runs"
+awk -v e="$exam_median" -v t="$text_median" -v b="$bare_median" \
+  'BEGIN { printf "for comparison: the line of text alone %.2f times the bare window; the exam %.2f times the window with the text\n", t / b, e / t }'
 awk -v e="$exam_median" -v b="$bare_median" \
   'BEGIN { r = e / b; printf "ratio %.2f (target at most 1.20): %s\n", r, r <= 1.2 ? "met" : "NOT MET"; exit r <= 1.2 ? 0 : 1 }'
