@@ -364,7 +364,9 @@ QString escaped(const QString &text)
 QByteArray write(const Quiz &quiz, QStringList *report)
 {
     QString out;
-    out += QStringLiteral("$CATEGORY: ") + escaped(MoodleXml::categoryPath(quiz.title)) + u'\n';
+    // The category line is read as it stands, without GIFT's escapes: a backslash there would
+    // become part of the title.
+    out += QStringLiteral("$CATEGORY: ") + MoodleXml::categoryPath(quiz.title) + u'\n';
     if (!quiz.notes.isEmpty()) {
         for (const QString &line : quiz.notes.split(u'\n'))
             out += (line.isEmpty() ? QStringLiteral("//") : QStringLiteral("// ") + line) + u'\n';

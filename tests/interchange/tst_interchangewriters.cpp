@@ -217,6 +217,33 @@ private Q_SLOTS:
         QCOMPARE(back.questions.at(1).slots[0].points, qint16(50));
     }
 
+    // The category line carries the title as it is: GIFT readers take that line without
+    // undoing escapes, so a backslash written there would come back as part of the title.
+    void giftTitleOnTheCategoryLine_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("colon") << "Physik: Kräfte"
+                               << "$CATEGORY: $course$/top/Physik: Kräfte";
+        QTest::newRow("every escaped character")
+            << "Sets {1, 2} = a ~ b # c \\ d"
+            << "$CATEGORY: $course$/top/Sets {1, 2} = a ~ b # c \\ d";
+        QTest::newRow("slash") << "Klasse 5/6"
+                               << "$CATEGORY: $course$/top/Klasse 5//6";
+    }
+
+    void giftTitleOnTheCategoryLine()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, line);
+        const Quiz quiz = TestExport::toQuiz(title, QString(), { sampleQuestions().at(0) });
+        const TestExport::Result out = TestExport::write(quiz, Format::Gift);
+        QCOMPARE(QString::fromUtf8(out.bytes).section(u'\n', 0, 0), line);
+        const TestImport::Result back = reimport(out.bytes);
+        QVERIFY2(back.ok(), qPrintable(back.refusals.join('\n')));
+        QCOMPARE(back.title, title);
+    }
+
     // An answer whose text begins with "%" keeps its text and its points through GIFT,
     // whichever prefix the answer gets.
     void giftAnswersThatLookWeighted()
