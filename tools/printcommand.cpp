@@ -129,7 +129,7 @@ int print(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << Texts::tr("%1: cannot print %2: %3").arg(Program, testPath, error) << '\n';
         return FileProblem;
     }
-    if (isTestFile(pdfPath)) {
+    if (IsTestFile(pdfPath)) {
         err << Texts::tr("%1: %2 is a test file; it is not written over, nothing was written")
                    .arg(Program, pdfPath)
             << '\n';

@@ -274,12 +274,4 @@ int check(const QString &path, QTextStream &out, QTextStream &err)
     return FileProblem;
 }
 
-bool isTestFile(const QString &path)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    return HasSignature(ReadTestRecord(file, 1));
-}
-
 } // namespace ToolCommands

@@ -20,9 +20,4 @@ int dump(const QString &path, QTextStream &out, QTextStream &err);
 int build(const QString &jsonPath, const QString &outPath, QTextStream &out, QTextStream &err);
 int check(const QString &path, QTextStream &out, QTextStream &err);
 
-// Whether path is a regular file that begins with a test file's signature. Commands that write
-// another kind of file (a PDF, an export) refuse to write over one: the test itself, given twice
-// by mistake, or another test.
-bool isTestFile(const QString &path);
-
 } // namespace ToolCommands

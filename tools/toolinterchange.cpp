@@ -269,7 +269,7 @@ int exportTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     TestFileContents contents;
     if (!readTest(testPath, &contents, err))
         return FileProblem;
-    if (ToolCommands::isTestFile(outPath)) {
+    if (IsTestFile(outPath)) {
         err << Texts::tr("%1: %2 is a test file; it is not written over, nothing was written")
                    .arg(Program, outPath)
             << '\n';

@@ -147,6 +147,14 @@ A file that was there before is unchanged.</source>
 %2<byte value="xd"/>
 Eine schon vorhandene Datei ist unverändert.</translation>
     </message>
+    <message>
+        <source>%1<byte value="xd"/>
+is a test file; an export does not write over it.<byte value="xd"/>
+Nothing has been written.</source>
+        <translation>%1<byte value="xd"/>
+ist eine Testdatei; ein Export überschreibt sie nicht.<byte value="xd"/>
+Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>ComposerWindow</name>

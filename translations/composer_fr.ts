@@ -147,6 +147,14 @@ A file that was there before is unchanged.</source>
 %2<byte value="xd"/>
 Un fichier qui s&apos;y trouvait déjà reste inchangé.</translation>
     </message>
+    <message>
+        <source>%1<byte value="xd"/>
+is a test file; an export does not write over it.<byte value="xd"/>
+Nothing has been written.</source>
+        <translation>%1<byte value="xd"/>
+est un fichier de test&#xa0;; une exportation ne l&apos;écrase pas.<byte value="xd"/>
+Rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>ComposerWindow</name>

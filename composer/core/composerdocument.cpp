@@ -476,6 +476,11 @@ Step ComposerDocument::exportChosen(const std::optional<QString> &path, Intercha
         return telling(
             warning(tr("The test cannot be written as %1: %2.\r\nNothing has been written.")
                         .arg(name, result.error)));
+    // A test file chosen as the target (this test's own, picked by mistake) stays a test.
+    if (IsTestFile(*path))
+        return telling(warning(tr("%1\r\nis a test file; an export does not write over it.\r\n"
+                                  "Nothing has been written.")
+                                   .arg(*path)));
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size()
         || !file.commit())

@@ -112,6 +112,14 @@ bool HasSignature(const TestRecord &header)
     return false;
 }
 
+bool IsTestFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return HasSignature(ReadTestRecord(file, 1));
+}
+
 QByteArray ScramblePassword(const QByteArray &password)
 {
     // Codes wrap around within one byte, so that a character too small to shift (only a

@@ -20,6 +20,11 @@ bool WriteTestRecord(QIODevice &file, int r, const TestRecord &record);
 // third slot, compared byte by byte with letter case significant.
 bool HasSignature(const TestRecord &header);
 
+// Whether path is a regular file whose header passes the signature test. What writes another
+// kind of file (a PDF, an export) never writes over one: the test itself, chosen by mistake, or
+// another test.
+bool IsTestFile(const QString &path);
+
 // The stored form of a password: the first nine bytes of the password padded with blanks to
 // ten, each shifted down by its position and the scramble offset.
 QByteArray ScramblePassword(const QByteArray &password);

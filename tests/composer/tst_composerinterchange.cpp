@@ -2,6 +2,7 @@
 // changes as Open does and makes the imported questions a new, unsaved test; an import that
 // would change texts asks first; Export writes the test as it stands.
 #include "composerdocument.h"
+#include "testfile.h"
 #include "testimport.h"
 
 #include <QFile>
@@ -50,6 +51,8 @@ QString shown(const QuestionEditor &editor, int q)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Interchange::Format)
 
 class TestComposerInterchange : public QObject
 {
@@ -238,6 +241,53 @@ private Q_SLOTS:
         QVERIFY(refused.message->text.endsWith("Nothing has been written."));
         QVERIFY(!QFile::exists(dir.filePath("out.txt")));
         QCOMPARE(doc.exportChosen(std::nullopt, Interchange::Format::Qti).action, Do::Nothing);
+    }
+
+    // A test file given as the export's name, the test's own one or another, is refused and
+    // left as it was, in every format; a file of another kind there is replaced.
+    void exportNeverWritesOverATestFile_data()
+    {
+        QTest::addColumn<Interchange::Format>("format");
+        QTest::newRow("QTI") << Interchange::Format::Qti;
+        QTest::newRow("Moodle XML") << Interchange::Format::MoodleXml;
+        QTest::newRow("GIFT") << Interchange::Format::Gift;
+        QTest::newRow("Aiken") << Interchange::Format::Aiken;
+    }
+
+    void exportNeverWritesOverATestFile()
+    {
+        QFETCH(Interchange::Format, format);
+        QTemporaryDir dir;
+        TestRecord question;
+        question.number = 1;
+        question.setText(QStringLiteral("Capital of France?"));
+        question.slots[0].setText(QStringLiteral("Paris"));
+        question.slots[0].points = 10;
+        const QString test = dir.filePath("capitals.tst");
+        QVERIFY(WriteTestFile(test, 1, QString(), QStringLiteral("pw"), 10,
+                              QStringLiteral("Capitals"), { question }));
+        QFile original(test);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+
+        Doc doc;
+        doc.setTitle(QStringLiteral("Typed"));
+        doc.editor().setQuestionText(QStringLiteral("Q"));
+        doc.editor().setAnswerText(0, QStringLiteral("right"));
+        doc.editor().setPointsCaption(0, QStringLiteral("5"));
+        const Doc::Step step = doc.exportChosen(test, format);
+        QVERIFY(step.message);
+        QCOMPARE(step.message->icon, Icon::Warning);
+        QCOMPARE(step.message->text,
+                 QStringLiteral("%1\r\nis a test file; an export does not write over it.\r\n"
+                                "Nothing has been written.")
+                     .arg(test));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), bytes);
+
+        const QString other = put(dir, "notes.tst", "not a test\n");
+        QCOMPARE(doc.exportChosen(other, format).message->icon, Icon::Information);
     }
 
     void exportFailure()
