@@ -470,7 +470,7 @@ void ExamWindow::showAttempt()
             questionView->hide();
             picResults->show();
             picResults->raise();
-            if (m_recording.due())
+            if (m_recording.due(a))
                 recordResult();
         } else {
             picResults->hide();

@@ -79,6 +79,11 @@ ResultRow ResultsRecording::rowOf(const ExamAttempt &attempt, const QDateTime &f
     return row;
 }
 
+bool ResultsRecording::due(const ExamAttempt &attempt) const
+{
+    return isOn() && !m_settled && attempt.isFinished() && attempt.resultsShowing();
+}
+
 bool ResultsRecording::record(const ExamAttempt &attempt, const QDateTime &now, QString *error)
 {
     if (!m_haveRow) {

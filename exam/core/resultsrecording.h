@@ -29,8 +29,10 @@ public:
     bool isOn() const { return !m_file.isEmpty(); }
     QString file() const { return m_file; }
 
-    // The attempt has reached the results page and no row of it has been written or given up.
-    bool due() const { return isOn() && !m_settled; }
+    // The attempt has reached its results page and no row of it has been written or given up.
+    // The results page of the previous attempt, still up while another test is being opened,
+    // is not this attempt's.
+    bool due(const ExamAttempt &attempt) const;
 
     // Makes the row on the first call of an attempt (the finish time is then), then appends it.
     // False with the reason when it could not be written; the row is kept for the next try.

@@ -33,6 +33,8 @@ struct RecordingExam
     RecordingProcessStarter processes;
     RecordingHelpService help;
     std::unique_ptr<ExamWindow> window;
+    // What the chooser does when another test is opened.
+    QList<Fixture::ScriptedChooser::Action> chooserActions;
 
     bool start(const QString &programFolder, const QString &test, const QString &results,
                const QString &name)
@@ -40,7 +42,11 @@ struct RecordingExam
         const Services services{ &messages, &processes, &help };
         window = std::make_unique<ExamWindow>(
             services, ExamWindow::StartUpArguments{ programFolder, test, results },
-            [](ExamWindow *) { return std::make_unique<Fixture::ScriptedChooser>(); });
+            [this](ExamWindow *) {
+                auto chooser = std::make_unique<Fixture::ScriptedChooser>();
+                chooser->actions = chooserActions;
+                return chooser;
+            });
         Fixture::PromptLog log;
         Fixture::answerPrompt(&log, name);
         return window->startUp();
@@ -116,6 +122,8 @@ private Q_SLOTS:
     void resultsOptionCreatesTheFile();
     void retryAfterTheFolderIsMade();
     void readOnlyFolderCancelled();
+    void anotherTestFromTheResultsPage_data();
+    void anotherTestFromTheResultsPage();
     void commandLine_data();
     void commandLine();
 
@@ -285,6 +293,60 @@ void TestExamResults::readOnlyFolderCancelled()
     exam.back();
     exam.next();
     QCOMPARE(exam.messages.messages().size(), 2);
+}
+
+void TestExamResults::anotherTestFromTheResultsPage_data()
+{
+    QTest::addColumn<bool>("resultsOption");
+    QTest::newRow("--results") << true;
+    QTest::newRow("beside each test") << false;
+}
+
+void TestExamResults::anotherTestFromTheResultsPage()
+{
+    // The next candidate opens another test from the results page of the last one: nothing is
+    // recorded for the new attempt until it reaches its own results page, and then its own row.
+    QFETCH(bool, resultsOption);
+    const QString other = Fixture::writeTest(m_tests + "/other.tst", "Other", gappedQuestions());
+    const QString option = m_root + "/class.csv";
+    QString error;
+    if (!resultsOption) {
+        QVERIFY(ResultsFile(ResultsFile::besideTest(m_test)).create(3, &error));
+        QVERIFY(ResultsFile(ResultsFile::besideTest(other)).create(3, &error));
+    }
+    const QString firstFile = resultsOption ? option : ResultsFile::besideTest(m_test);
+    const QString secondFile = resultsOption ? option : ResultsFile::besideTest(other);
+    RecordingExam exam;
+    exam.chooserActions = { Fixture::ScriptedChooser::accepting(other) };
+    QVERIFY(exam.start(m_program, m_test, resultsOption ? option : QString(), "Ann"));
+    takeTest(exam);
+    QCOMPARE(rowsOf(firstFile).size(), 1);
+
+    Fixture::PromptLog log;
+    Fixture::answerPrompt(&log, "Eli");
+    exam.window->openAnotherHandOff();
+    QCOMPARE(log.answered, 1);
+    QCOMPARE(exam.window->attempt().title(), QStringLiteral("Other"));
+    QVERIFY(!exam.resultsShowing());
+    QCOMPARE(rowsOf(firstFile).size(), 1);
+    QCOMPARE(rowsOf(secondFile).size(), resultsOption ? 1 : 0);
+
+    exam.circle(0);
+    exam.next();
+    exam.next();
+    exam.next();
+    QVERIFY(exam.resultsShowing());
+    const QList<ResultRow> rows = rowsOf(secondFile);
+    QCOMPARE(rows.size(), resultsOption ? 2 : 1);
+    QCOMPARE(rows.last().name, QStringLiteral("Eli"));
+    QCOMPARE(rows.last().title, QStringLiteral("Other"));
+    QCOMPARE(rows.last().testSha256, ResultsCsv::sha256Text(contents(other)));
+    QCOMPARE(rows.last().chosen, (QStringList{ "a", "", "" }));
+    QCOMPARE(
+        exam.recordingLine(),
+        QStringLiteral("Your result was added to %1.").arg(QDir::toNativeSeparators(secondFile)));
+    QCOMPARE(rowsOf(firstFile).size(), resultsOption ? 2 : 1);
+    QVERIFY(exam.messages.messages().isEmpty());
 }
 
 void TestExamResults::commandLine_data()
