@@ -386,6 +386,18 @@
         <source>question %1, answer %2: its line breaks written as blanks</source>
         <translation>Frage %1, Antwort %2: ihre Zeilenumbrüche als Leerzeichen geschrieben</translation>
     </message>
+    <message>
+        <source>question %1: no answer; GIFT holds multiple choice with two answers or more, left out</source>
+        <translation>Frage %1: keine Antwort; GIFT fasst Mehrfachauswahl nur mit zwei Antworten oder mehr, weggelassen</translation>
+    </message>
+    <message>
+        <source>question %1: one answer; GIFT holds multiple choice with two answers or more, left out</source>
+        <translation>Frage %1: eine Antwort; GIFT fasst Mehrfachauswahl nur mit zwei Antworten oder mehr, weggelassen</translation>
+    </message>
+    <message>
+        <source>no question has two answers or more, which GIFT needs for multiple choice</source>
+        <translation>keine Frage hat zwei Antworten oder mehr, die GIFT für Mehrfachauswahl braucht</translation>
+    </message>
 </context>
 <context>
     <name>PrintSheet</name>

@@ -386,6 +386,18 @@
         <source>question %1, answer %2: its line breaks written as blanks</source>
         <translation>question %1, réponse %2&#xa0;: ses sauts de ligne écrits comme des espaces</translation>
     </message>
+    <message>
+        <source>question %1: no answer; GIFT holds multiple choice with two answers or more, left out</source>
+        <translation>question %1&#xa0;: aucune réponse&#xa0;; GIFT n&apos;accepte un choix multiple qu&apos;avec deux réponses ou plus, question ignorée</translation>
+    </message>
+    <message>
+        <source>question %1: one answer; GIFT holds multiple choice with two answers or more, left out</source>
+        <translation>question %1&#xa0;: une seule réponse&#xa0;; GIFT n&apos;accepte un choix multiple qu&apos;avec deux réponses ou plus, question ignorée</translation>
+    </message>
+    <message>
+        <source>no question has two answers or more, which GIFT needs for multiple choice</source>
+        <translation>aucune question n&apos;a deux réponses ou plus, ce qu&apos;il faut à GIFT pour un choix multiple</translation>
+    </message>
 </context>
 <context>
     <name>PrintSheet</name>

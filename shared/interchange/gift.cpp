@@ -373,6 +373,17 @@ QByteArray write(const Quiz &quiz, QStringList *report)
     }
     for (int q = 0; q < quiz.questions.size(); ++q) {
         const Question &question = quiz.questions.at(q);
+        // GIFT takes answers in braces for multiple choice only from two on: "{}" is an essay
+        // question and a single "=" a short answer.
+        if (question.answers.size() < 2) {
+            report->append((question.answers.isEmpty()
+                                ? Wording::tr("question %1: no answer; GIFT holds multiple choice "
+                                              "with two answers or more, left out")
+                                : Wording::tr("question %1: one answer; GIFT holds multiple choice "
+                                              "with two answers or more, left out"))
+                               .arg(q + 1));
+            continue;
+        }
         // Markup only where a text needs it: a line break, a character HTML would take as
         // markup, or blanks a browser would fold.
         bool html = HtmlText::fromPlainText(question.text) != question.text;

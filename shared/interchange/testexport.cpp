@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace Interchange;
 
 namespace TestExport {
@@ -63,9 +65,17 @@ Result write(const Quiz &quiz, Format format)
     case Format::MoodleXml:
         result.bytes = MoodleXml::write(quiz, &result.report);
         break;
-    case Format::Gift:
+    case Format::Gift: {
         result.bytes = Gift::write(quiz, &result.report);
+        const bool any = std::any_of(quiz.questions.cbegin(), quiz.questions.cend(),
+                                     [](const Question &q) { return q.answers.size() >= 2; });
+        if (!any) {
+            result.bytes.clear();
+            result.error = Wording::tr("no question has two answers or more, which GIFT needs "
+                                       "for multiple choice");
+        }
         break;
+    }
     case Format::Aiken: {
         result.bytes = Aiken::write(quiz, &result.report);
         if (result.bytes.isEmpty())

@@ -276,6 +276,7 @@ private Q_SLOTS:
         doc.editor().setQuestionText(QStringLiteral("Q"));
         doc.editor().setAnswerText(0, QStringLiteral("right"));
         doc.editor().setPointsCaption(0, QStringLiteral("5"));
+        doc.editor().setAnswerText(1, QStringLiteral("wrong"));
         const Doc::Step step = doc.exportChosen(test, format);
         QVERIFY(step.message);
         QCOMPARE(step.message->icon, Icon::Warning);

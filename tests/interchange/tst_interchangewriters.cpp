@@ -244,6 +244,40 @@ private Q_SLOTS:
         QCOMPARE(back.title, title);
     }
 
+    // GIFT has multiple choice only from two answers on ("{}" is an essay, "{=x}" a short
+    // answer): a question with fewer is left out and named, not turned into another type.
+    void giftQuestionsWithFewerThanTwoAnswers()
+    {
+        const QVector<TestRecord> original = {
+            question(1, "Left empty by Next", {}),
+            question(2, "Tick if true", { { 2, "It is", 10 } }),
+            question(3, "Only a wrong one", { { 0, "No", -5 } }),
+            question(4, "Capital of France?", { { 0, "Paris", 10 }, { 3, "Lyon", 0 } }),
+        };
+        const Quiz quiz = TestExport::toQuiz(QStringLiteral("Few"), QString(), original);
+        const TestExport::Result out = TestExport::write(quiz, Format::Gift);
+        QVERIFY2(out.ok(), qPrintable(out.error));
+        QCOMPARE(out.report,
+                 QStringList({
+                     "question 1: no answer; GIFT holds multiple choice with two answers or "
+                     "more, left out",
+                     "question 2: one answer; GIFT holds multiple choice with two answers or "
+                     "more, left out",
+                     "question 3: one answer; GIFT holds multiple choice with two answers or "
+                     "more, left out",
+                 }));
+        const QString gift = QString::fromUtf8(out.bytes);
+        QVERIFY2(!gift.contains("{\n}") && !gift.contains("::Question 2::"), qPrintable(gift));
+        const TestImport::Result back = reimport(out.bytes);
+        QVERIFY2(back.ok(), qPrintable(back.refusals.join('\n')));
+        QCOMPARE(back.report, QStringList());
+        QCOMPARE(back.questions.size(), 1);
+        QCOMPARE(texts(back.questions.at(0)), texts(original.at(3)));
+
+        const Quiz none = TestExport::toQuiz(QStringLiteral("Few"), QString(), original.mid(0, 2));
+        QVERIFY(!TestExport::write(none, Format::Gift).ok());
+    }
+
     // An answer whose text begins with "%" keeps its text and its points through GIFT,
     // whichever prefix the answer gets.
     void giftAnswersThatLookWeighted()
