@@ -38,6 +38,8 @@ private Q_SLOTS:
     void systemIconsHaveTheirSizes();
     void systemEntriesAndMetadata();
     void systemDesktopKnowsTests();
+    void systemInstallUpdatesTheDesktopsDatabases_data();
+    void systemInstallUpdatesTheDesktopsDatabases();
     void manualPages();
     void commandsOnThePath();
     void commandsAreLinksToThePrograms();
@@ -222,6 +224,35 @@ void TestInstallLayouts::systemDesktopKnowsTests()
 
     const QString scratch = m_scratch.filePath(QStringLiteral("system-desktop"));
     checkDesktopKnowsTests(scratchDesktop(scratch, share), scratch, signedHeader());
+}
+
+void TestInstallLayouts::systemInstallUpdatesTheDesktopsDatabases_data()
+{
+    QTest::addColumn<QString>("dataVariable");
+    QTest::newRow("a folder of XDG_DATA_DIRS, as /usr/local/share") << "XDG_DATA_DIRS";
+    QTest::newRow("the user's own, as ~/.local/share") << "XDG_DATA_HOME";
+}
+
+void TestInstallLayouts::systemInstallUpdatesTheDesktopsDatabases()
+{
+    QFETCH(QString, dataVariable);
+    if (!haveTool("update-mime-database") || !haveTool("update-desktop-database")
+        || !haveTool("xdg-mime"))
+        QSKIP("Skipped: shared-mime-info, desktop-file-utils or xdg-utils is not installed "
+              "(scripts/install-deps.sh installs them).");
+    // Installed without a package manager into a data folder the desktop reads, the layout
+    // is known to the desktop with no trigger run after it.
+    const QString scratch = m_scratch.filePath(QLatin1String("read-") + dataVariable);
+    const QString prefix = scratch + QLatin1String("/prefix");
+    QProcessEnvironment desktop = scratchDesktop(scratch, scratch + QLatin1String("/none"));
+    desktop.insert(dataVariable, prefix + QLatin1String("/share"));
+    const ToolRun run = runTool(qEnvironmentVariable("QUIZZANO_CMAKE"),
+                                { QStringLiteral("--install"), m_build, QStringLiteral("--prefix"),
+                                  prefix, QStringLiteral("--component"), QStringLiteral("system") },
+                                desktop);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(!run.output.contains(QLatin1String("Warning")), qPrintable(run.output));
+    checkDesktopKnowsTests(desktop, scratch, signedHeader());
 }
 
 void TestInstallLayouts::manualPages()
