@@ -357,6 +357,13 @@ void ComposerWindow::buildMenu()
     actExit->setAutoRepeat(false);
     connect(actExit, &QAction::triggered, this, &QWidget::close);
     addAction(actExit);
+
+    actMenu = new QAction(this);
+    actMenu->setObjectName(QStringLiteral("actMenu"));
+    actMenu->setShortcut(QKeySequence(Qt::Key_F10));
+    actMenu->setAutoRepeat(false);
+    connect(actMenu, &QAction::triggered, this, &ComposerWindow::showMenu);
+    addAction(actMenu);
 }
 
 void ComposerWindow::wireBoxes()
@@ -477,6 +484,7 @@ void ComposerWindow::showDocument()
     mnuDelete->setEnabled(editing);
     mnuImport->setEnabled(editing);
     mnuExport->setEnabled(editing);
+    actMenu->setEnabled(editing);
 
     const bool reportOpen = m_doc.isReportOpen();
     if (reportOpen && !panel->isVisible()) {
@@ -989,6 +997,13 @@ void ComposerWindow::exportTest()
     // Points typed into an open editor belong to the test that is written.
     closeOpenPointsEditor();
     perform(m_doc.exportTest());
+}
+
+void ComposerWindow::showMenu()
+{
+    if (!m_doc.isEditing())
+        return;
+    mnuMain->popup(imgSave->mapToGlobal(QPoint(0, imgSave->height())));
 }
 
 void ComposerWindow::setInterchangeChooser(InterchangeChooser *chooser)

@@ -115,6 +115,9 @@ public:
     QAction *mnuPreviewKey;
     // Alt+F4, which the window serves itself where the desktop leaves it to the window.
     QAction *actExit;
+    // F10: the menu without the mouse, opened where the right click on the Save button opens
+    // it (the entries without a key of their own are reached only through it).
+    QAction *actMenu;
 
 public Q_SLOTS:
     void back();
@@ -133,6 +136,7 @@ public Q_SLOTS:
     void previewKey();
     void importTest();
     void exportTest();
+    void showMenu();
     void reportOk();
     void reportCancel();
 

@@ -818,5 +818,13 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
         <source>&lt;b&gt;quizzano&lt;/b&gt; &lt;i&gt;command&lt;/i&gt; &lt;b&gt;--help&lt;/b&gt; tells more.</source>
         <translation>&lt;b&gt;quizzano&lt;/b&gt; &lt;i&gt;Befehl&lt;/i&gt; &lt;b&gt;--help&lt;/b&gt; sagt mehr.</translation>
     </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>The menu, as the right-click on the Save button opens it: Print Key…, Print Preview and Key Preview are in it</source>
+        <translation>Das Menü, wie es der Rechtsklick auf die Schaltfläche Speichern öffnet: Lösungsblatt drucken…, Druckvorschau und Lösungsblatt-Vorschau stehen darin</translation>
+    </message>
 </context>
 </TS>

@@ -818,5 +818,13 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
         <source>&lt;b&gt;quizzano&lt;/b&gt; &lt;i&gt;command&lt;/i&gt; &lt;b&gt;--help&lt;/b&gt; tells more.</source>
         <translation>&lt;b&gt;quizzano&lt;/b&gt; &lt;i&gt;commande&lt;/i&gt; &lt;b&gt;--help&lt;/b&gt; en dit plus.</translation>
     </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>The menu, as the right-click on the Save button opens it: Print Key…, Print Preview and Key Preview are in it</source>
+        <translation>Le menu, tel que l&apos;ouvre le clic droit sur le bouton Enregistrer&#xa0;: Imprimer le corrigé…, Aperçu avant impression et Aperçu du corrigé s&apos;y trouvent</translation>
+    </message>
 </context>
 </TS>

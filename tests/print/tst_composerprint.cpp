@@ -32,6 +32,8 @@ private Q_SLOTS:
     void entriesAfterTheMenusOwn();
     void reachedByLetterAndKey_data();
     void reachedByLetterAndKey();
+    void reachedWithoutTheMouse_data();
+    void reachedWithoutTheMouse();
     void sheetIsWhatTheDocumentHolds();
     void notWhileTheFinalReportIsOpen();
 };
@@ -111,6 +113,50 @@ void TestComposerPrint::reachedByLetterAndKey()
     QCOMPARE(sent.first().sheet.questions.first().text, QStringLiteral("Only question"));
     // The key went to the command, not into the box.
     QCOMPARE(w->txtQuest->text(), QStringLiteral("Only question"));
+    QVERIFY(f.messages.messages().isEmpty());
+}
+
+// The entries without a key of their own are reached from the keyboard too: F10 opens the
+// menu, whose letter then chooses; F10 does nothing while the final report covers the page.
+void TestComposerPrint::reachedWithoutTheMouse_data()
+{
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("kind");
+
+    const int questions = int(Print::SheetKind::Questions);
+    const int key = int(Print::SheetKind::Key);
+    QTest::newRow("F10 K: Print Key") << int(Qt::Key_K) << "print" << key;
+    QTest::newRow("F10 V: Print Preview") << int(Qt::Key_V) << "preview" << questions;
+    QTest::newRow("F10 W: Key Preview") << int(Qt::Key_W) << "preview" << key;
+}
+
+void TestComposerPrint::reachedWithoutTheMouse()
+{
+    QFETCH(int, letter);
+    QFETCH(QString, how);
+    QFETCH(int, kind);
+
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QList<SentSheet> sent;
+    w->setSheetOutput(std::make_unique<RecordingOutput>(&sent));
+    QTest::keyClicks(w->txtQuest, QStringLiteral("Only question"));
+    QTest::keyClick(w->txtQuest, Qt::Key_F10);
+    QTRY_VERIFY(w->mnuMain->isVisible());
+    QTest::keyClick(w->mnuMain, Qt::Key(letter));
+    QTRY_VERIFY(!w->mnuMain->isVisible());
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().how, how);
+    QCOMPARE(int(sent.first().sheet.kind), kind);
+    QCOMPARE(w->txtQuest->text(), QStringLiteral("Only question"));
+
+    f.chooser.saveAsPath = QDir::temp().filePath(QStringLiteral("never-written.tst"));
+    w->saveAs();
+    QVERIFY(w->document().isReportOpen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QVERIFY(!w->mnuMain->isVisible());
     QVERIFY(f.messages.messages().isEmpty());
 }
 
