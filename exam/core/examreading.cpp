@@ -9,8 +9,11 @@ namespace ExamReading {
 
 QString question(const ExamAttempt &attempt)
 {
+    // Nothing while no question is on display, or once the number has gone one past the last
+    // question, under the results. A damaged file's question numbered past the header's count
+    // is read as the window shows it ("Question 5 of 2").
     const int number = attempt.currentQuestion();
-    if (number <= 0 || number > attempt.questionCount())
+    if (number <= 0 || number != attempt.question().number)
         return QString();
     return QCoreApplication::translate("ExamReading", "Question %1 of %2: %3")
         .arg(number)

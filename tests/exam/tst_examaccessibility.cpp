@@ -47,6 +47,7 @@ private Q_SLOTS:
     void answerRowIsACheckBox_data();
     void answerRowIsACheckBox();
     void reviewSaysWhatTheMarksSay();
+    void questionNumberedPastTheCountIsRead();
     void buttonsArePressedAsClicked();
     void helpListsEveryKey();
 
@@ -237,6 +238,29 @@ void TestExamAccessibility::reviewSaysWhatTheMarksSay()
     // Nothing can be changed any more, by a click or by the check box.
     QVERIFY(AccessibilityWalker::press(node(exam.window->lblLetter[2])));
     QCOMPARE(exam.circles(), QStringLiteral("oo..."));
+}
+
+void TestExamAccessibility::questionNumberedPastTheCountIsRead()
+{
+    // A damaged file whose second record holds question 5 of 2: the window shows "Question No
+    // 5 of 2", and a screen reader hears the same, not the bare question text.
+    QVector<TestRecord> questions = markedQuestions();
+    questions[1].number = 5;
+    const QString test = Fixture::writeTest(m_dir.filePath(QStringLiteral("numbered.tst")),
+                                            QStringLiteral("Geography"), questions);
+    Fixture::Exam exam;
+    QVERIFY(exam.start(m_dir.path(), test));
+    exam.key(Qt::Key_Right);
+    QCOMPARE(exam.window->lblQuNum->text(), QStringLiteral("5"));
+    QCOMPARE(exam.window->lblQuestion->accessibleName(),
+             QStringLiteral("Question 5 of 2: Which is a sea?"));
+    // Past the last question the results page is read; nothing of the question under it.
+    exam.key(Qt::Key_Right);
+    QVERIFY(exam.window->attempt().resultsShowing());
+    QCOMPARE(exam.window->lblQuestion->accessibleName(), QString());
+    exam.key(Qt::Key_Left);
+    QCOMPARE(exam.window->lblQuestion->accessibleName(),
+             QStringLiteral("Question 5 of 2: Which is a sea?"));
 }
 
 void TestExamAccessibility::buttonsArePressedAsClicked()
