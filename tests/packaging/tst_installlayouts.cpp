@@ -142,6 +142,13 @@ void TestInstallLayouts::systemLayoutFiles()
     };
     for (const QString &example : m_examples)
         expected.insert(QLatin1String("share/doc/quizzano/examples/") + example);
+    // The README there speaks of the sources: they lie beside it.
+    const QStringList sources = QDir(qEnvironmentVariable("QUIZZANO_SOURCE_DIR")
+                                     + QLatin1String("/examples"))
+                                    .entryList({ QStringLiteral("*.json") }, QDir::Files);
+    QVERIFY(sources.contains(QStringLiteral("geography.json")));
+    for (const QString &source : sources)
+        expected.insert(QLatin1String("share/doc/quizzano/examples/") + source);
     const QStringList icons{ "apps/quizzano-exam", "apps/quizzano-composer",
                              "mimetypes/application-x-quizzano-test" };
     for (const QString &icon : icons) {
