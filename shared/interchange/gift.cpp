@@ -230,7 +230,9 @@ private:
             m_quiz->questions.append(out);
             return;
         }
-        if (findUnescaped(inside, QStringLiteral("->")) >= 0) {
+        // A "~" makes the answers multiple choice, whatever arrows their texts hold; only
+        // without one are "->" pairs a matching question.
+        if (findUnescaped(inside, u'~') < 0 && findUnescaped(inside, QStringLiteral("->")) >= 0) {
             m_quiz->report.append(Wording::tr("%1: a matching question, left out").arg(place));
             return;
         }

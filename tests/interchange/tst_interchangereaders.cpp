@@ -172,6 +172,10 @@ private Q_SLOTS:
         QTest::newRow("weights on right answers too")
             << QByteArray("Pick two{~%50%a ~%50%b ~%-100%c}")
             << QStringList{ "Pick two | a=50 | b=50 | c=-100" };
+        QTest::newRow("arrows in multiple-choice answers")
+            << QByteArray("Which reaction?{=2H2 + O2 -> 2H2O ~H2O -> H2 + O}\n\n"
+                          "Pairs{=a -> 1 =b -> 2}")
+            << QStringList{ "Which reaction? | 2H2 + O2 -> 2H2O=100 | H2O -> H2 + O=0" };
         QTest::newRow("an unclosed brace leaves the question out")
             << QByteArray("Broken {=a ~b\n\nFine{=c ~d}") << QStringList{ "Fine | c=100 | d=0" };
     }
