@@ -24,12 +24,14 @@ void ResultsRecording::testOpened(const QString &fullPath)
     const QByteArray bytes = test.open(QIODevice::ReadOnly) ? test.readAll() : QByteArray();
     m_sha256 = ResultsCsv::sha256Text(bytes);
     // The exam's Next: record 2, then the record after the number each one holds, as long as
-    // the numbers go up.
-    const qsizetype records = bytes.size() / TestFormat::RecordSize;
+    // the numbers go up. A last record cut short is taken as the exam reads it, what the file
+    // holds of it and zeros for the rest.
+    const qsizetype records = (bytes.size() + TestFormat::RecordSize - 1) / TestFormat::RecordSize;
     int follow = 0;
     for (qsizetype r = 2; r <= records;) {
+        const qsizetype at = (r - 1) * TestFormat::RecordSize;
         const TestRecord record = TestRecord::fromBytes(
-            bytes.constData() + (r - 1) * TestFormat::RecordSize, TestFormat::RecordSize);
+            bytes.constData() + at, qMin<qsizetype>(TestFormat::RecordSize, bytes.size() - at));
         const int n = record.number;
         if (n <= follow || n > TestFormat::MaxQuestions)
             break;

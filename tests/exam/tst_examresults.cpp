@@ -124,6 +124,7 @@ private Q_SLOTS:
     void readOnlyFolderCancelled();
     void anotherTestFromTheResultsPage_data();
     void anotherTestFromTheResultsPage();
+    void testCutShortIsRecordedAsTaken();
     void commandLine_data();
     void commandLine();
 
@@ -347,6 +348,37 @@ void TestExamResults::anotherTestFromTheResultsPage()
         QStringLiteral("Your result was added to %1.").arg(QDir::toNativeSeparators(secondFile)));
     QCOMPARE(rowsOf(firstFile).size(), resultsOption ? 2 : 1);
     QVERIFY(exam.messages.messages().isEmpty());
+}
+
+void TestExamResults::testCutShortIsRecordedAsTaken()
+{
+    // The file ends 400 bytes into question 3: the exam shows what it holds of it (answer a,
+    // its points cut off, so 0) and scores a circle there. The row says so too, or its own
+    // reader would refuse it as damaged and the candidate would be missing from the report.
+    QFile cut(m_test);
+    QVERIFY(cut.resize(3 * TestFormat::RecordSize + 400));
+    cut.close();
+    const QString results = m_root + "/class.csv";
+    RecordingExam exam;
+    QVERIFY(exam.start(m_program, m_test, results, "Flo"));
+    exam.next();
+    exam.next();
+    QCOMPARE(exam.window->lblQuNum->text(), QStringLiteral("3"));
+    QVERIFY(exam.window->attempt().rowShown(0));
+    QVERIFY(!exam.window->attempt().rowShown(1));
+    exam.circle(0);
+    exam.next();
+    QVERIFY(exam.resultsShowing());
+    QCOMPARE(exam.window->picResults->plblInCorrA->text(), QStringLiteral("1"));
+
+    const Csv::Contents read = Csv::read(contents(results));
+    QCOMPARE(read.records.size(), 2);
+    ResultRow row;
+    QString reason;
+    QVERIFY2(ResultsCsv::rowFromFields(read.records.at(1).fields, &row, &reason),
+             qPrintable(reason));
+    QCOMPARE(row.chosen, (QStringList{ "", "", "a" }));
+    QCOMPARE(row.incorrect, 1);
 }
 
 void TestExamResults::commandLine_data()
