@@ -620,6 +620,14 @@
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1<byte value="xd"/>
+is a test file; printing does not write over it.<byte value="xd"/>
+Nothing has been printed.</source>
+        <translation>%1<byte value="xd"/>
+ist eine Testdatei; das Drucken überschreibt sie nicht.<byte value="xd"/>
+Es wurde nichts gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>TestFile</name>

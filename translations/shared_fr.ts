@@ -620,6 +620,14 @@
         <source>%1 could not be written: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1<byte value="xd"/>
+is a test file; printing does not write over it.<byte value="xd"/>
+Nothing has been printed.</source>
+        <translation>%1<byte value="xd"/>
+est un fichier de test&#xa0;; l&apos;impression ne l&apos;écrase pas.<byte value="xd"/>
+Rien n&apos;a été imprimé.</translation>
+    </message>
 </context>
 <context>
     <name>TestFile</name>

@@ -3,11 +3,15 @@
 // systems refuse replaced.
 #include "scriptedmessageboxes.h"
 #include "sheetoutput.h"
+#include "testfile.h"
 #include "whenmodalshows.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestSheetOutput : public QObject
@@ -17,6 +21,8 @@ class TestSheetOutput : public QObject
 private Q_SLOTS:
     void previewCaptionKeepsTheTitle_data();
     void previewCaptionKeepsTheTitle();
+    void printingToAFileNeverReplacesATest_data();
+    void printingToAFileNeverReplacesATest();
 };
 
 void TestSheetOutput::previewCaptionKeepsTheTitle_data()
@@ -62,6 +68,68 @@ void TestSheetOutput::previewCaptionKeepsTheTitle()
     QCOMPARE(shownCaption, caption);
     QCOMPARE(offeredName, fileName);
     QVERIFY(messages.messages().isEmpty());
+}
+
+// Print to a file whose name is a test's (the one printed, chosen by mistake): the test stays
+// as it was and the teacher is told; any other file there becomes the PDF.
+void TestSheetOutput::printingToAFileNeverReplacesATest_data()
+{
+    QTest::addColumn<bool>("isTest");
+    QTest::newRow("a test file") << true;
+    QTest::newRow("a file of another kind") << false;
+}
+
+void TestSheetOutput::printingToAFileNeverReplacesATest()
+{
+    QFETCH(bool, isTest);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("capitals.tst"));
+    if (isTest) {
+        TestRecord question;
+        question.number = 1;
+        question.setText(QStringLiteral("Capital of France?"));
+        question.slots[0].setText(QStringLiteral("Paris"));
+        question.slots[0].points = 10;
+        QVERIFY(WriteTestFile(path, 1, QString(), QStringLiteral("pw"), 10,
+                              QStringLiteral("Capitals"), { question }));
+    } else {
+        QFile notes(path);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("notes\n");
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    Print::Sheet sheet;
+    sheet.title = QStringLiteral("Capitals");
+    QWidget parent;
+    parent.show();
+    ScriptedMessageBoxService messages;
+    DialogSheetOutput output(&messages);
+    // The dialog closes as its Print button leaves it: the printer set to that file.
+    WhenModalShows<QPrintDialog> answer([&](QPrintDialog *dialog) {
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(path);
+        dialog->done(QDialog::Accepted);
+    });
+    output.print(&parent, sheet);
+    QVERIFY(answer.answered());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    if (isTest) {
+        QCOMPARE(after, before);
+        QCOMPARE(messages.messages().size(), 1);
+        QCOMPARE(messages.messages().first().icon, MessageBoxService::Icon::Warning);
+        QCOMPARE(messages.messages().first().text,
+                 QStringLiteral("%1\r\nis a test file; printing does not write over it.\r\n"
+                                "Nothing has been printed.")
+                     .arg(QDir::toNativeSeparators(path)));
+    } else {
+        QVERIFY(after.startsWith("%PDF"));
+        QVERIFY(messages.messages().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestSheetOutput)

@@ -3,6 +3,7 @@
 #include "messageboxservice.h"
 #include "papersize.h"
 #include "sheetlayout.h"
+#include "testfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +40,16 @@ void DialogSheetOutput::print(QWidget *parent, const Print::Sheet &sheet)
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A file chosen in the dialog that is a test (the one printed, picked by mistake) stays a
+    // test.
+    if (printer.outputFormat() == QPrinter::PdfFormat && IsTestFile(printer.outputFileName())) {
+        m_messages->show(parent, MessageBoxService::Icon::Warning, MessageBoxService::Buttons::Ok,
+                         Texts::tr("Print"),
+                         Texts::tr("%1\r\nis a test file; printing does not write over it.\r\n"
+                                   "Nothing has been printed.")
+                             .arg(QDir::toNativeSeparators(printer.outputFileName())));
+        return;
+    }
     QString error;
     if (!Print::printSheet(sheet, printer, &error))
         m_messages->show(parent, MessageBoxService::Icon::Warning, MessageBoxService::Buttons::Ok,
