@@ -233,7 +233,11 @@ bool loadTest(const QString &path, TestKey *key, QString *error)
             TestAnswer &answer = question.answers[size_t(i)];
             answer.present = !slot.isEmptyAnswer();
             answer.text = slot.textValue().trimmed();
-            answer.points = answer.present ? slot.points : 0;
+            // Taken into the answers' range as the exam takes them when it scores, so that a
+            // damaged file's row still adds up to the score its candidate was shown.
+            answer.points = answer.present
+                ? qBound(int(TestFormat::MinPoints), int(slot.points), int(TestFormat::MaxPoints))
+                : 0;
         }
         k.questions.append(question);
     }

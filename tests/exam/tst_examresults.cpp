@@ -4,6 +4,7 @@
 #include "csvreader.h"
 #include "examfixtures.h"
 #include "resultsfile.h"
+#include "resultsreport.h"
 #include "unprivileged.h"
 
 #include <QDirIterator>
@@ -125,6 +126,8 @@ private Q_SLOTS:
     void anotherTestFromTheResultsPage_data();
     void anotherTestFromTheResultsPage();
     void testCutShortIsRecordedAsTaken();
+    void reportCountsPointsAsTheExamDid_data();
+    void reportCountsPointsAsTheExamDid();
     void commandLine_data();
     void commandLine();
 
@@ -379,6 +382,43 @@ void TestExamResults::testCutShortIsRecordedAsTaken()
              qPrintable(reason));
     QCOMPARE(row.chosen, (QStringList{ "", "", "a" }));
     QCOMPARE(row.incorrect, 1);
+}
+
+void TestExamResults::reportCountsPointsAsTheExamDid_data()
+{
+    QTest::addColumn<int>("points"); // of answer a of question 1, as a damaged file holds them
+    QTest::addColumn<int>("scored"); // what the exam counts for it
+    QTest::newRow("over 100") << 150 << 100;
+    QTest::newRow("under -99") << -120 << -99;
+}
+
+void TestExamResults::reportCountsPointsAsTheExamDid()
+{
+    // The teacher's report on the test reckons each row's points from the answers chosen; it
+    // must come to the score the candidate was shown, or the row is left out as damaged.
+    QFETCH(int, points);
+    QFETCH(int, scored);
+    QVector<TestRecord> questions = gappedQuestions();
+    questions[0].slots[0].points = qint16(points);
+    const QString test = Fixture::writeTest(m_tests + "/outside.tst", "Outside", questions, 35);
+    const QString results = m_root + "/class.csv";
+    RecordingExam exam;
+    QVERIFY(exam.start(m_program, test, results, "Gil"));
+    exam.circle(0);
+    exam.next();
+    exam.next();
+    exam.next();
+    QVERIFY(exam.resultsShowing());
+    QCOMPARE(exam.window->picResults->plblScores->text(), QString::number(scored));
+
+    ResultsReport::TestKey key;
+    QString error;
+    QVERIFY2(ResultsReport::loadTest(test, &key, &error), qPrintable(error));
+    const ResultsReport::Report report = ResultsReport::build(Csv::read(contents(results)), &key);
+    QCOMPARE(report.damaged.size(), 0);
+    QCOMPARE(report.versions.size(), 1);
+    QCOMPARE(report.versions.first().attempts.size(), 1);
+    QCOMPARE(report.versions.first().questions.first().meanPoints, double(scored));
 }
 
 void TestExamResults::commandLine_data()
