@@ -193,6 +193,10 @@ QString categoryPath(const QString &title)
 {
     QString escaped = title;
     escaped.replace(u'/', QLatin1String("//"));
+    // "top///b" would end the path's "top" with a slash; a blank between keeps "/b" whole, and
+    // readers trim it.
+    if (escaped.startsWith(u'/'))
+        escaped.prepend(u' ');
     return QStringLiteral("$course$/top/") + escaped;
 }
 

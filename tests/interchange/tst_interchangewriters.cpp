@@ -228,6 +228,8 @@ private Q_SLOTS:
         QTest::newRow("every escaped character")
             << "Sets {1, 2} = a ~ b # c \\ d"
             << "$CATEGORY: $course$/top/Sets {1, 2} = a ~ b # c \\ d";
+        QTest::newRow("leading slash") << "/r/ quiz"
+                                       << "$CATEGORY: $course$/top/ //r// quiz";
         QTest::newRow("slash") << "Klasse 5/6"
                                << "$CATEGORY: $course$/top/Klasse 5//6";
     }
