@@ -97,8 +97,14 @@ bool ResultsFile::appendLocked(QFile &file, const QByteArray &row, int questionC
     if (size == 0) {
         bytes = ResultsCsv::recordLine(ResultsCsv::headerFields(questionCount));
     } else {
+        // A spreadsheet that saved the file may have put a byte-order mark before the header,
+        // which the reader passes over too.
         const QByteArray start = headerStart();
-        if (file.read(start.size()) != start) {
+        const QByteArray mark = "\xEF\xBB\xBF";
+        QByteArray first = file.read(mark.size() + start.size());
+        if (first.startsWith(mark))
+            first.remove(0, mark.size());
+        if (!first.startsWith(start)) {
             *error = Texts::tr("it is not a results file (its first line is not the header "
                                "row of one)");
             return false;

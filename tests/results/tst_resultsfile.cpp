@@ -89,6 +89,8 @@ private Q_SLOTS:
     void rowsFollowOneAnother();
     void rowCutShortKeepsItsLine();
     void refusesAnotherFile();
+    void appendsToAFileASpreadsheetSaved_data();
+    void appendsToAFileASpreadsheetSaved();
     void failures_data();
     void failures();
     void fullDisk();
@@ -181,6 +183,37 @@ void TestResultsFile::refusesAnotherFile()
     QVERIFY(!ResultsFile(path).append(helperRow(1, 0), &error));
     QVERIFY2(error.contains("not a results file"), qPrintable(error));
     QCOMPARE(Fixture::contents(path), other);
+}
+
+void TestResultsFile::appendsToAFileASpreadsheetSaved_data()
+{
+    // The teacher looked at the file in a spreadsheet and saved it: some write a byte-order
+    // mark first ("CSV UTF-8"), some end the lines with a line feed alone.
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray rows = header253() + line(helperRow(4, 0));
+    QByteArray unixRows = rows;
+    unixRows.replace("\r\n", "\n");
+    QTest::newRow("byte-order mark") << bom + rows;
+    QTest::newRow("line feeds") << unixRows;
+    QTest::newRow("byte-order mark and line feeds") << bom + unixRows;
+}
+
+void TestResultsFile::appendsToAFileASpreadsheetSaved()
+{
+    QFETCH(QByteArray, saved);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.csv");
+    QVERIFY(Fixture::writeBytes(path, saved));
+    QString error;
+    QVERIFY2(ResultsFile(path).append(helperRow(4, 1), &error), qPrintable(error));
+    const QByteArray now = Fixture::contents(path);
+    QVERIFY(now.startsWith(saved));
+    const Csv::Contents read = Csv::read(now);
+    QCOMPARE(read.problems.size(), 0);
+    QCOMPARE(read.records.size(), 3);
+    QCOMPARE(read.records.at(1).fields, ResultsCsv::rowFields(helperRow(4, 0)));
+    QCOMPARE(read.records.at(2).fields, ResultsCsv::rowFields(helperRow(4, 1)));
 }
 
 void TestResultsFile::failures_data()
