@@ -488,9 +488,10 @@ Step ComposerDocument::exportChosen(const std::optional<QString> &path, Intercha
                                tr("The test could not be exported to\r\n%1\r\n%2\r\n"
                                   "A file that was there before is unchanged.")
                                    .arg(*path, file.errorString())));
-    QString text = (questions.size() == 1 ? tr("%1 question exported to %2 (%3).")
-                                          : tr("%1 questions exported to %2 (%3)."))
-                       .arg(questions.size())
+    // The questions the file holds: Aiken and GIFT leave out the ones they cannot hold.
+    QString text = (result.written == 1 ? tr("%1 question exported to %2 (%3).")
+                                        : tr("%1 questions exported to %2 (%3)."))
+                       .arg(result.written)
                        .arg(*path, name);
     if (!result.report.isEmpty())
         text += tr("\r\n\r\nLeft out or moved:") + reportText(result.report);

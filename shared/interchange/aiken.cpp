@@ -120,9 +120,10 @@ ReadResult read(const QByteArray &bytes)
     return result;
 }
 
-QByteArray write(const Quiz &quiz, QStringList *report)
+QByteArray write(const Quiz &quiz, QStringList *report, int *written)
 {
     QString out;
+    int count = 0;
     bool pointsNoted = false;
     for (int q = 0; q < quiz.questions.size(); ++q) {
         const Question &question = quiz.questions.at(q);
@@ -193,7 +194,10 @@ QByteArray write(const Quiz &quiz, QStringList *report)
                                    .arg(answerLetter(question.answers.at(a).slot)));
         }
         out += QStringLiteral("ANSWER: ") + rightLetter + QStringLiteral("\n\n");
+        ++count;
     }
+    if (written)
+        *written = count;
     return out.toUtf8();
 }
 

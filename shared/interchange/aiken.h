@@ -16,7 +16,8 @@ Interchange::ReadResult read(const QByteArray &bytes);
 
 // Only questions with exactly one answer with positive points and with text in it and in the
 // question; the others are left out and named in *report, and so is every answer without text
-// (the letters go on over the others) and every text whose line breaks became blanks.
-QByteArray write(const Interchange::Quiz &quiz, QStringList *report);
+// (the letters go on over the others) and every text whose line breaks became blanks. *written,
+// when given, is the number of questions written.
+QByteArray write(const Interchange::Quiz &quiz, QStringList *report, int *written = nullptr);
 
 } // namespace Aiken

@@ -363,9 +363,10 @@ QString escaped(const QString &text)
     return out;
 }
 
-QByteArray write(const Quiz &quiz, QStringList *report)
+QByteArray write(const Quiz &quiz, QStringList *report, int *written)
 {
     QString out;
+    int count = 0;
     // The category line is read as it stands, without GIFT's escapes: a backslash there would
     // become part of the title.
     out += QStringLiteral("$CATEGORY: ") + MoodleXml::categoryPath(quiz.title) + u'\n';
@@ -422,7 +423,10 @@ QByteArray write(const Quiz &quiz, QStringList *report)
             out += body + u'\n';
         }
         out += QStringLiteral("}\n");
+        ++count;
     }
+    if (written)
+        *written = count;
     return out.toUtf8();
 }
 

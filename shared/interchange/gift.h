@@ -17,8 +17,10 @@ bool recognises(const QString &text);
 Interchange::ReadResult read(const QByteArray &bytes);
 
 // The title as a "$CATEGORY:" line with the notes as comments below it, then one multiple-choice
-// question per question. Every answer whose weight moved to fit Moodle's list is named.
-QByteArray write(const Interchange::Quiz &quiz, QStringList *report);
+// question per question that has two answers or more (the others are left out and named).
+// Every answer whose weight moved to fit Moodle's list is named. *written, when given, is the
+// number of questions written.
+QByteArray write(const Interchange::Quiz &quiz, QStringList *report, int *written = nullptr);
 
 // text with ~ = # { } : and \ escaped.
 QString escaped(const QString &text);

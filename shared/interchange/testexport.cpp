@@ -7,8 +7,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 using namespace Interchange;
 
 namespace TestExport {
@@ -61,15 +59,14 @@ Quiz toQuiz(const QString &title, const QString &notes, const QVector<TestRecord
 Result write(const Quiz &quiz, Format format)
 {
     Result result;
+    result.written = int(quiz.questions.size());
     switch (format) {
     case Format::MoodleXml:
         result.bytes = MoodleXml::write(quiz, &result.report);
         break;
     case Format::Gift: {
-        result.bytes = Gift::write(quiz, &result.report);
-        const bool any = std::any_of(quiz.questions.cbegin(), quiz.questions.cend(),
-                                     [](const Question &q) { return q.answers.size() >= 2; });
-        if (!any) {
+        result.bytes = Gift::write(quiz, &result.report, &result.written);
+        if (result.written == 0) {
             result.bytes.clear();
             result.error = Wording::tr("no question has two answers or more, which GIFT needs "
                                        "for multiple choice");
@@ -77,7 +74,7 @@ Result write(const Quiz &quiz, Format format)
         break;
     }
     case Format::Aiken: {
-        result.bytes = Aiken::write(quiz, &result.report);
+        result.bytes = Aiken::write(quiz, &result.report, &result.written);
         if (result.bytes.isEmpty())
             result.error = Wording::tr("no question has exactly one answer with positive "
                                        "points, which is all Aiken holds");

@@ -27,6 +27,7 @@ struct Result
     QByteArray bytes;
     QStringList report; // every answer whose value moved, every question left out
     QString error; // nothing can be written (no question a format can hold)
+    int written = 0; // the questions the bytes hold
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -291,6 +291,57 @@ private Q_SLOTS:
         QCOMPARE(doc.exportChosen(other, format).message->icon, Icon::Information);
     }
 
+    // The message counts the questions the file holds, not those of the test, where a format
+    // leaves some out (and names them below).
+    void exportCountsTheQuestionsWritten_data()
+    {
+        QTest::addColumn<Interchange::Format>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("written");
+        QTest::newRow("Aiken: one right answer only")
+            << Interchange::Format::Aiken << "out.txt" << 2;
+        QTest::newRow("GIFT: two answers at least") << Interchange::Format::Gift << "out.gift" << 2;
+        QTest::newRow("QTI: every question") << Interchange::Format::Qti << "out.zip" << 3;
+    }
+
+    void exportCountsTheQuestionsWritten()
+    {
+        QFETCH(Interchange::Format, format);
+        QFETCH(QString, name);
+        QFETCH(int, written);
+        QTemporaryDir dir;
+        Doc doc;
+        QuestionEditor &editor = doc.editor();
+        editor.setQuestionText(QStringLiteral("One right"));
+        editor.setAnswerText(0, QStringLiteral("yes"));
+        editor.setPointsCaption(0, QStringLiteral("10"));
+        editor.setAnswerText(1, QStringLiteral("no"));
+        editor.next();
+        editor.setQuestionText(QStringLiteral("Two right"));
+        editor.setAnswerText(0, QStringLiteral("a"));
+        editor.setPointsCaption(0, QStringLiteral("5"));
+        editor.setAnswerText(1, QStringLiteral("b"));
+        editor.setPointsCaption(1, QStringLiteral("5"));
+        editor.next();
+        editor.setQuestionText(QStringLiteral("A single answer"));
+        editor.setAnswerText(0, QStringLiteral("only"));
+        editor.setPointsCaption(0, QStringLiteral("10"));
+        const QString path = dir.filePath(name);
+        const Doc::Step step = doc.exportChosen(path, format);
+        QVERIFY(step.message);
+        QCOMPARE(step.message->icon, Icon::Information);
+        const QString counted = written == 1 ? QStringLiteral("1 question exported to %1 (%2).")
+                                             : QStringLiteral("%3 questions exported to %1 (%2).");
+        QVERIFY2(step.message->text.startsWith(
+                     counted.arg(path, Interchange::formatName(format)).arg(written)),
+                 qPrintable(step.message->text));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const TestImport::Result back
+            = TestImport::importBytes(file.readAll(), TestImport::Options());
+        QCOMPARE(int(back.questions.size()), written);
+    }
+
     void exportFailure()
     {
         Doc doc;
