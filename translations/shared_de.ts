@@ -398,6 +398,10 @@
         <source>no question has two answers or more, which GIFT needs for multiple choice</source>
         <translation>keine Frage hat zwei Antworten oder mehr, die GIFT für Mehrfachauswahl braucht</translation>
     </message>
+    <message>
+        <source>%1, choice %2: the mapped value %3 is no number, taken as the mapping&apos;s default</source>
+        <translation>%1, Auswahl %2: der zugeordnete Wert %3 ist keine Zahl, als Vorgabe der Zuordnung genommen</translation>
+    </message>
 </context>
 <context>
     <name>PrintSheet</name>

@@ -398,6 +398,10 @@
         <source>no question has two answers or more, which GIFT needs for multiple choice</source>
         <translation>aucune question n&apos;a deux réponses ou plus, ce qu&apos;il faut à GIFT pour un choix multiple</translation>
     </message>
+    <message>
+        <source>%1, choice %2: the mapped value %3 is no number, taken as the mapping&apos;s default</source>
+        <translation>%1, choix %2&#xa0;: la valeur associée %3 n&apos;est pas un nombre, prise comme la valeur par défaut de la correspondance</translation>
+    </message>
 </context>
 <context>
     <name>PrintSheet</name>

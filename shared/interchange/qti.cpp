@@ -173,9 +173,16 @@ void readItem(const XmlElement &item, const QString &where, Quiz *quiz)
             defaultValue = mapping->attribute(QStringLiteral("defaultValue")).toDouble();
             for (const XmlElement *entry : mapping->children(QStringLiteral("mapEntry"))) {
                 bool ok = false;
-                const double value = entry->attribute(QStringLiteral("mappedValue")).toDouble(&ok);
+                const QString text = entry->attribute(QStringLiteral("mappedValue"));
+                const double value = text.toDouble(&ok);
                 if (ok)
                     mapped.insert(entry->attribute(QStringLiteral("mapKey")), value);
+                else
+                    quiz->report.append(
+                        Wording::tr("%1, choice %2: the mapped value %3 is no number, taken as "
+                                    "the mapping's default")
+                            .arg(place, quoted(entry->attribute(QStringLiteral("mapKey"))),
+                                 quoted(text)));
             }
         }
         if (const XmlElement *c = declaration->child(QStringLiteral("correctResponse"))) {

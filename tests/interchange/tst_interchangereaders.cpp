@@ -225,6 +225,28 @@ private Q_SLOTS:
                  }));
     }
 
+    // Points written as letters are named, not taken silently as the default.
+    void qtiMappedValueThatIsNoNumber()
+    {
+        const ReadResult r = Qti::read(QByteArray(
+            "<?xml version=\"1.0\"?>\n"
+            "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" "
+            "identifier=\"i\" title=\"Hand\" adaptive=\"false\" timeDependent=\"false\">"
+            "<responseDeclaration identifier=\"R\" cardinality=\"multiple\" "
+            "baseType=\"identifier\"><mapping defaultValue=\"-1\">"
+            "<mapEntry mapKey=\"A\" mappedValue=\"10\"/>"
+            "<mapEntry mapKey=\"B\" mappedValue=\"ten\"/></mapping></responseDeclaration>"
+            "<itemBody><choiceInteraction responseIdentifier=\"R\" maxChoices=\"0\">"
+            "<prompt>Which?</prompt><simpleChoice identifier=\"A\">a</simpleChoice>"
+            "<simpleChoice identifier=\"B\">b</simpleChoice></choiceInteraction></itemBody>"
+            "</assessmentItem>\n"));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(shown(r.quiz), QStringList{ "Which? | a=10 | b=-1" });
+        QCOMPARE(r.quiz.report,
+                 QStringList{ "line 2, item \"Hand\", choice \"B\": the mapped value \"ten\" is "
+                              "no number, taken as the mapping's default" });
+    }
+
     void qtiOtherInteraction()
     {
         const ReadResult r = Qti::read(fixture("textentry.qti.xml"));
