@@ -353,8 +353,7 @@ int report(const QString &path, const QString &testPath, bool json, bool csv, QT
     }
     const Csv::Contents contents = Csv::read(data);
     if (contents.records.isEmpty() || contents.records.first().line != 1
-        || contents.records.first().fields.mid(0, ResultsCsv::FixedColumns)
-            != ResultsCsv::headerFields(0)) {
+        || !ResultsCsv::isHeaderRow(contents.records.first().fields)) {
         err << Texts::tr("%1: %2 is not a results file (its first line is not the header row "
                          "of one)")
                    .arg(Program, path)

@@ -99,6 +99,12 @@ QStringList headerFields(int questionCount)
     return fields;
 }
 
+bool isHeaderRow(const QStringList &fields)
+{
+    static const QStringList fixed = headerFields(0);
+    return fields.size() >= fixed.size() && fields.mid(0, fixed.size()) == fixed;
+}
+
 QStringList rowFields(const ResultRow &row)
 {
     QStringList fields;

@@ -33,6 +33,8 @@ constexpr int FixedColumns = 10;
 // The header row's fields for a test of questionCount questions: the fixed names, then
 // q1 .. qN.
 QStringList headerFields(int questionCount);
+// The record is a header row: it begins with the fixed names, whatever follows them.
+bool isHeaderRow(const QStringList &fields);
 
 QStringList rowFields(const ResultRow &row);
 

@@ -1,5 +1,6 @@
 #include "resultsfile.h"
 
+#include "csvreader.h"
 #include "resultsfilelock.h"
 
 #include <QCoreApplication>
@@ -23,16 +24,8 @@ QString systemReason()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// The fixed part of the header row, which an existing file must begin with.
-QByteArray headerStart()
-{
-    static const QByteArray start = [] {
-        QByteArray line = ResultsCsv::recordLine(ResultsCsv::headerFields(0));
-        line.chop(2);
-        return line;
-    }();
-    return start;
-}
+// Far more than the longest header row, every field quoted: its first line is read no further.
+constexpr qint64 MaxHeaderLine = 64 * 1024;
 
 } // namespace
 
@@ -97,14 +90,15 @@ bool ResultsFile::appendLocked(QFile &file, const QByteArray &row, int questionC
     if (size == 0) {
         bytes = ResultsCsv::recordLine(ResultsCsv::headerFields(questionCount));
     } else {
-        // A spreadsheet that saved the file may have put a byte-order mark before the header,
-        // which the reader passes over too.
-        const QByteArray start = headerStart();
-        const QByteArray mark = "\xEF\xBB\xBF";
-        QByteArray first = file.read(mark.size() + start.size());
-        if (first.startsWith(mark))
-            first.remove(0, mark.size());
-        if (!first.startsWith(start)) {
+        // The header as the reader takes it, so that a file a spreadsheet saved (a byte-order
+        // mark first, every field quoted) is still a results file.
+        QByteArray first = file.read(MaxHeaderLine);
+        const qsizetype end = first.indexOf('\n');
+        if (end >= 0)
+            first.truncate(end + 1);
+        const Csv::Contents header = Csv::read(first);
+        if (header.records.isEmpty() || header.records.first().line != 1
+            || !ResultsCsv::isHeaderRow(header.records.first().fields)) {
             *error = Texts::tr("it is not a results file (its first line is not the header "
                                "row of one)");
             return false;

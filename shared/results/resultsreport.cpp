@@ -20,12 +20,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(ResultsReport)
 };
 
-bool isHeader(const QStringList &fields)
-{
-    static const QStringList fixed = ResultsCsv::headerFields(0);
-    return fields.size() >= fixed.size() && fields.mid(0, fixed.size()) == fixed;
-}
-
 bool isBlank(const QStringList &fields)
 {
     return fields.size() == 1 && fields.first().isEmpty();
@@ -270,7 +264,7 @@ Report build(const Csv::Contents &csv, const TestKey *test)
     }
     QString latest;
     for (const Csv::Record &record : csv.records) {
-        if (isBlank(record.fields) || isHeader(record.fields))
+        if (isBlank(record.fields) || ResultsCsv::isHeaderRow(record.fields))
             continue;
         Attempt attempt;
         attempt.line = record.line;

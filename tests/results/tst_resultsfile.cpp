@@ -197,6 +197,11 @@ void TestResultsFile::appendsToAFileASpreadsheetSaved_data()
     QTest::newRow("byte-order mark") << bom + rows;
     QTest::newRow("line feeds") << unixRows;
     QTest::newRow("byte-order mark and line feeds") << bom + unixRows;
+    // "Quote all text cells".
+    QByteArray quoted;
+    for (const QString &field : ResultsCsv::headerFields(253))
+        quoted += (quoted.isEmpty() ? "\"" : ",\"") + field.toUtf8() + "\"";
+    QTest::newRow("quoted header") << quoted + "\r\n" + line(helperRow(4, 0));
 }
 
 void TestResultsFile::appendsToAFileASpreadsheetSaved()
