@@ -24,7 +24,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -47,10 +46,7 @@ QString startFolder()
     const QString current = QDir::currentPath();
     if (QFileInfo(current).isWritable())
         return current;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
+    return ProgramPaths::documentsFolder();
 }
 
 const QColor WindowColour(0x85, 0xA8, 0xA9);

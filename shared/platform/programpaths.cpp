@@ -1,6 +1,8 @@
 #include "programpaths.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace ProgramPaths {
 
@@ -42,6 +44,14 @@ QString Command::text() const
 QString siblingProgram(const QString &folder, const QString &baseName, Style style)
 {
     return folderPrefix(folder, style) + programFileName(baseName, style);
+}
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 } // namespace ProgramPaths

@@ -49,4 +49,9 @@ struct Command
 // folder prefix + the program's file name.
 QString siblingProgram(const QString &folder, const QString &baseName, Style style = Style::Native);
 
+// Where a file chooser begins when the program's own folder will not do: the user's documents
+// folder, or the home folder when there is none (a chooser given a folder that does not exist
+// would begin in the working folder, which may be one the user cannot write).
+QString documentsFolder();
+
 } // namespace ProgramPaths

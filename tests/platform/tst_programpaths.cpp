@@ -1,5 +1,7 @@
 #include "programpaths.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using ProgramPaths::Style;
@@ -14,6 +16,8 @@ private Q_SLOTS:
     void stripSurroundingQuotes();
     void commandText_data();
     void commandText();
+    void documentsFolder_data();
+    void documentsFolder();
 };
 
 void TestProgramPaths::folderPrefix_data()
@@ -94,6 +98,40 @@ void TestProgramPaths::commandText()
                                              folder, QStringLiteral("QuizzanE"), Style::Windows),
                                          { argument } };
     QCOMPARE(command.text(), text);
+}
+
+// A file chooser is never sent to a documents folder that is not there: it would begin in
+// the working folder, which in an installed system is the program's, where nobody can write.
+void TestProgramPaths::documentsFolder_data()
+{
+    QTest::addColumn<bool>("documentsExists");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("documents folder there") << true << "Documents";
+    QTest::newRow("no documents folder") << false << "";
+}
+
+void TestProgramPaths::documentsFolder()
+{
+    QFETCH(bool, documentsExists);
+    QFETCH(QString, expected);
+#ifdef Q_OS_WIN
+    QSKIP("the documents folder of Windows is not taken from HOME");
+#endif
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    // No user-dirs.dirs in the empty configuration folder: the documents are ~/Documents.
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    if (documentsExists)
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString folder = ProgramPaths::documentsFolder();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    QCOMPARE(QDir::cleanPath(folder), QDir::cleanPath(home.filePath(expected)));
 }
 
 QTEST_GUILESS_MAIN(TestProgramPaths)

@@ -2,6 +2,7 @@
 
 #include "messageboxservice.h"
 #include "papersize.h"
+#include "programpaths.h"
 #include "sheetlayout.h"
 #include "testfile.h"
 
@@ -11,7 +12,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace {
 
@@ -75,9 +75,8 @@ void DialogSheetOutput::preview(QWidget *parent, const Print::Sheet &sheet)
 
 void DialogSheetOutput::saveAsPdf(QWidget *parent, const Print::Sheet &sheet)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested
-        = QDir(documents.isEmpty() ? QDir::homePath() : documents)
+        = QDir(ProgramPaths::documentsFolder())
               .filePath(SafeFileName(Print::documentName(sheet)) + QStringLiteral(".pdf"));
     QString path = QFileDialog::getSaveFileName(parent, Texts::tr("Save as PDF"), suggested,
                                                 Texts::tr("PDF files (*.pdf)"));
