@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 using namespace ResultsReport;
 
@@ -34,14 +35,23 @@ int columnWidth(int standard, const QString &heading, int room = 0)
     return qMax(standard, int(heading.size()) + room);
 }
 
+// The text report writes its figures as the desktop's locale does, as the exam writes the
+// percentage it records ("5,26%" in German); the JSON and CSV forms keep the decimal point.
+QString shownNumber(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', 2);
+}
+
 QString percent(double value)
 {
-    return QString::number(value, 'f', 2) + QLatin1Char('%');
+    return shownNumber(value) + QLatin1Char('%');
 }
 
 QString figureText(const std::optional<double> &value)
 {
-    return value ? QString::number(*value, 'f', 2) : QStringLiteral("-");
+    return value ? shownNumber(*value) : QStringLiteral("-");
 }
 
 QJsonValue figureJson(const std::optional<double> &value)
@@ -123,7 +133,7 @@ void printQuestions(const Version &v, QTextStream &out)
                 + QLatin1Char(' ');
         }
         const QString mean = f.pointsKnown
-            ? QStringLiteral("%1 / %2").arg(f.meanPoints, 0, 'f', 2).arg(f.greatestPoints)
+            ? QStringLiteral("%1 / %2").arg(shownNumber(f.meanPoints)).arg(f.greatestPoints)
             : QStringLiteral("-");
         line += rightAligned(mean, meanWidth)
             + rightAligned(figureText(f.difficulty), difficultyWidth)

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void humanTexts();
     void machineOutput_data();
     void machineOutput();
+    void reportNumbersFollowTheLocale_data();
+    void reportNumbersFollowTheLocale();
     void usageKeepsItsColumns_data();
     void usageKeepsItsColumns();
     void resultsTablesStayInLine_data();
@@ -240,6 +242,47 @@ void TestToolLanguages::machineOutput()
     QVERIFY(!english.out.isEmpty());
     for (const QString &language : { QStringLiteral("de"), QStringLiteral("fr") }) {
         const ToolRun::Result r = ToolRun::run(withFiles(arguments), languageEnvironment(language));
+        QCOMPARE(r.exitCode, english.exitCode);
+        QCOMPARE(r.out, english.out);
+    }
+}
+
+void TestToolLanguages::reportNumbersFollowTheLocale_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "de"
+                            << "\nProzentsatz: Mittelwert 50,00%, Median 50,00%";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "fr"
+                            << "\nPourcentage" NBSP ": moyenne 50,00%, médiane 50,00%";
+}
+
+// Under a German or French locale the text report writes its figures with a decimal comma, as
+// the exam writes the percentages it records; --json and --csv stay byte for byte as under C.
+void TestToolLanguages::reportNumbersFollowTheLocale()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(QString, summary);
+    QProcessEnvironment local = languageEnvironment(language);
+    local.insert(QStringLiteral("LANG"), lang);
+
+    const QStringList report{ "results", "DIR/small.tst.results.csv" };
+    const ToolRun::Result text = ToolRun::run(withFiles(report), local);
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY2(text.out.contains(summary), qPrintable(text.out));
+    // The figures of each question too; the attempts' percentages are shown as recorded.
+    static const QRegularExpression figures(QStringLiteral("5,00 / 10 +0,50 +0,00\n"));
+    QVERIFY2(text.out.contains(figures), qPrintable(text.out));
+    for (const char *form : { "--json", "--csv" }) {
+        const QStringList arguments{ "results", form, "DIR/small.tst.results.csv" };
+        const ToolRun::Result english
+            = ToolRun::run(withFiles(arguments), languageEnvironment("C"));
+        const ToolRun::Result r = ToolRun::run(withFiles(arguments), local);
         QCOMPARE(r.exitCode, english.exitCode);
         QCOMPARE(r.out, english.out);
     }
