@@ -252,8 +252,7 @@ ReadResult read(const QByteArray &bytes)
         }
     }
     if (reader.hasError()) {
-        result.error
-            = Wording::tr("malformed XML at %1: %2").arg(where(reader), reader.errorString());
+        result.error = Wording::tr("malformed XML at %1: %2").arg(where(reader), xmlReason(reader));
         return result;
     }
     return result;

@@ -73,12 +73,12 @@ std::shared_ptr<XmlElement> readDocument(const QByteArray &bytes, const QString 
             *error = Wording::tr("malformed XML at line %1, column %2: %3")
                          .arg(reader.lineNumber())
                          .arg(reader.columnNumber())
-                         .arg(reader.errorString());
+                         .arg(xmlReason(reader));
             return nullptr;
         }
         return element;
     }
-    *error = reader.hasError() ? Wording::tr("malformed XML: %1").arg(reader.errorString())
+    *error = reader.hasError() ? Wording::tr("malformed XML: %1").arg(xmlReason(reader))
                                : Wording::tr("no <%1> element").arg(root);
     return nullptr;
 }

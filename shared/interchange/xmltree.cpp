@@ -160,3 +160,11 @@ QString XmlElement::innerMarkup() const
     appendMarkup(*this, &out);
     return out;
 }
+
+QString xmlReason(const QXmlStreamReader &reader)
+{
+    QString reason = reader.errorString().trimmed();
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}

@@ -45,3 +45,7 @@ public:
     // Character data as markup: & < > escaped.
     static QString escaped(const QString &text);
 };
+
+// What the reader found wrong, as Qt words it, without its closing full stop, so that it can
+// stand inside a sentence of ours ("…: Premature end of document, nothing was written").
+QString xmlReason(const QXmlStreamReader &reader);

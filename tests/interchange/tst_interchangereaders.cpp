@@ -113,6 +113,8 @@ private Q_SLOTS:
         QFETCH(QString, error);
         const ReadResult r = MoodleXml::read(bytes);
         QVERIFY2(r.error.contains(error), qPrintable(r.error));
+        // The reason goes on in the sentence that tells what was not written.
+        QVERIFY2(!r.error.endsWith(QLatin1Char('.')), qPrintable(r.error));
     }
 
     void gift()

@@ -293,6 +293,9 @@ private Q_SLOTS:
                                             << 1 << "is not Moodle XML, GIFT, Aiken or QTI 2.1";
         QTest::newRow("malformed Moodle XML") << QByteArray("<quiz><question type=\"multichoice\">")
                                               << pw << 2 << "(Moodle XML): malformed XML at line 1";
+        QTest::newRow("malformed Moodle XML, the reason in the sentence")
+            << QByteArray("<quiz><question type=\"multichoice\">") << pw << 2
+            << ": Premature end of document, nothing was written\n";
         QTest::newRow("an answer too many")
             << QByteArray("Q{=a ~b ~c ~d ~e ~f}") << pw << 2
             << "cannot become a test file as it is, nothing was written (--lossy cuts and replaces "
