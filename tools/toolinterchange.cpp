@@ -356,7 +356,12 @@ int importTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     for (const QString &line : result.report)
         out << line << '\n';
     if (!result.refusals.isEmpty()) {
-        err << (options.lossy
+        // --lossy is offered only where it would write a test.
+        TestImport::Options lossy = options;
+        lossy.lossy = true;
+        const bool lossyHelps
+            = !options.lossy && TestImport::importBytes(bytes, lossy).refusals.isEmpty();
+        err << (!lossyHelps
                     ? Texts::tr("%1: %2 cannot become a test file as it is, nothing was written:")
                     : Texts::tr("%1: %2 cannot become a test file as it is, nothing was written "
                                 "(--lossy cuts and replaces instead):"))

@@ -308,6 +308,11 @@ private Q_SLOTS:
         QTest::newRow("no question at all")
             << QByteArray("Tell us.{}") << pw << 2
             << "the file holds no multiple-choice or true/false question";
+        // --lossy would refuse it as well, so it is not offered.
+        QTest::newRow("no question at all, nothing offered")
+            << QByteArray("What?\nA. one\nB. two\nANSWER: C\n") << pw << 2
+            << "cannot become a test file as it is, nothing was written:\n  the file holds no "
+               "multiple-choice or true/false question";
     }
     void importRefuses()
     {
