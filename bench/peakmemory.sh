@@ -36,12 +36,9 @@ cp "$exam" "$work/QuizzanE"
 } >"$work/full.json"
 "$tool" build "$work/full.json" "$work/full.tst" >/dev/null
 
-display=:${QUIZZANO_BENCH_DISPLAY:-95}
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$display
-until xdotool getdisplaygeometry >/dev/null 2>&1; do :; done
+source "$(dirname "$0")/startuptiming.bash"
+trap 'stop_display; rm -rf "$work"' EXIT
+start_display 95
 
 peak() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 # Waits until the process's peak has not moved for half a second.
@@ -82,7 +79,6 @@ for _ in $(seq "$runs"); do
   kill "$pid"; wait "$pid" 2>/dev/null || true
 done
 
-median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 bare_median=$(printf '%s\n' "${bare_peaks[@]}" | median)
 exam_median=$(printf '%s\n' "${exam_peaks[@]}" | median)
 text_median=$(printf '%s\n' "${text_peaks[@]}" | median)
@@ -90,7 +86,4 @@ echo "bare Qt window: peak ${bare_median} kB (median of $runs runs)"
 echo "bare Qt window with one line of text: peak ${text_median} kB (median of $runs runs)"
 echo "exam, 253 questions to the results: peak ${exam_median} kB (median of $runs runs)"
 [ -n "$bare_median" ] && [ -n "$exam_median" ] || { echo "no peak could be read" >&2; exit 1; }
-awk -v e="$exam_median" -v t="$text_median" -v b="$bare_median" \
-  'BEGIN { printf "for comparison: the line of text alone %.2f times the bare window; the exam %.2f times the window with the text\n", t / b, e / t }'
-awk -v e="$exam_median" -v b="$bare_median" -v t="$target" \
-  'BEGIN { r = e / b; printf "ratio %.2f (target at most %.2f): %s\n", r, t, r <= t ? "met" : "NOT MET"; exit r <= t ? 0 : 1 }'
+compare_with_bare "$exam_median" "$text_median" "$bare_median" "$target"

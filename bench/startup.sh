@@ -30,7 +30,4 @@ exam_median=$(printf '%s\n' "${exam_times[@]}" | median)
 echo "bare Qt window: median ${bare_median} ms over $runs runs"
 echo "bare Qt window with one line of text: median ${text_median} ms over $runs runs"
 echo "exam name prompt: median ${exam_median} ms over $runs runs"
-awk -v e="$exam_median" -v t="$text_median" -v b="$bare_median" \
-  'BEGIN { printf "for comparison: the line of text alone %.2f times the bare window; the exam %.2f times the window with the text\n", t / b, e / t }'
-awk -v e="$exam_median" -v b="$bare_median" \
-  'BEGIN { r = e / b; printf "ratio %.2f (target at most 1.20): %s\n", r, r <= 1.2 ? "met" : "NOT MET"; exit r <= 1.2 ? 0 : 1 }'
+compare_with_bare "$exam_median" "$text_median" "$bare_median" 1.2

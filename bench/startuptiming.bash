@@ -1,5 +1,6 @@
-# Shared by the start-up benchmarks (sourced, not run): an Xvfb of their own, the time from a
-# program's start to its window on the screen, and the median of a list.
+# Shared by the start-up and memory benchmarks (sourced, not run): an Xvfb of their own, the
+# time from a program's start to its window on the screen, the median of a list, and the
+# exam's figure against the two bare windows'.
 
 # Starts Xvfb on display :$QUIZZANO_BENCH_DISPLAY (default $1) and exports DISPLAY; the
 # caller's EXIT trap must run stop_display.
@@ -43,3 +44,14 @@ exam_in_own_folder() {
 }
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+
+# Prints the exam's figure against the bare window with one line of text (for comparison)
+# and against the bare window, with the target; returns 1 when the target is missed.
+# usage: compare_with_bare EXAM TEXT BARE TARGET
+compare_with_bare() {
+  awk -v e="$1" -v t="$2" -v b="$3" -v target="$4" 'BEGIN {
+    printf "for comparison: the line of text alone %.2f times the bare window; the exam %.2f times the window with the text\n", t / b, e / t
+    r = e / b
+    printf "ratio %.2f (target at most %.2f): %s\n", r, target, r <= target ? "met" : "NOT MET"
+    exit r <= target ? 0 : 1 }'
+}
