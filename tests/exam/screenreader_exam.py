@@ -10,15 +10,9 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'dialog'))
-from screenreader_dialog import find_window, listening, shown  # noqa: E402
+from screenreader_dialog import FAILURES, check, find_window, listening, shown  # noqa: E402
 
-FAILURES = []
 HEARD = []
-
-
-def check(condition, message):
-    if not condition:
-        FAILURES.append(message)
 
 
 def heard(event):
