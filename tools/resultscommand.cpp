@@ -1,6 +1,7 @@
 #include "resultscommand.h"
 
 #include "csvreader.h"
+#include "resultrow.h"
 #include "resultsfile.h"
 #include "resultsreport.h"
 #include "testfile.h"
@@ -13,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 using namespace ResultsReport;
 
@@ -37,21 +37,14 @@ int columnWidth(int standard, const QString &heading, int room = 0)
 
 // The text report writes its figures as the desktop's locale does, as the exam writes the
 // percentage it records ("5,26%" in German); the JSON and CSV forms keep the decimal point.
-QString shownNumber(double value)
-{
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', 2);
-}
-
 QString percent(double value)
 {
-    return shownNumber(value) + QLatin1Char('%');
+    return ResultsCsv::twoDecimals(value) + QLatin1Char('%');
 }
 
 QString figureText(const std::optional<double> &value)
 {
-    return value ? shownNumber(*value) : QStringLiteral("-");
+    return value ? ResultsCsv::twoDecimals(*value) : QStringLiteral("-");
 }
 
 QJsonValue figureJson(const std::optional<double> &value)
@@ -132,9 +125,10 @@ void printQuestions(const Version &v, QTextStream &out)
                         absent ? QStringLiteral("-") : QString::number(f.chosen[size_t(i)]), 5)
                 + QLatin1Char(' ');
         }
-        const QString mean = f.pointsKnown
-            ? QStringLiteral("%1 / %2").arg(shownNumber(f.meanPoints)).arg(f.greatestPoints)
-            : QStringLiteral("-");
+        const QString mean = f.pointsKnown ? QStringLiteral("%1 / %2")
+                                                 .arg(ResultsCsv::twoDecimals(f.meanPoints))
+                                                 .arg(f.greatestPoints)
+                                           : QStringLiteral("-");
         line += rightAligned(mean, meanWidth)
             + rightAligned(figureText(f.difficulty), difficultyWidth)
             + rightAligned(figureText(f.discrimination), discriminationWidth);

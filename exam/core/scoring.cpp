@@ -1,6 +1,7 @@
 #include "scoring.h"
 
 #include "answerstatetable.h"
+#include "resultrow.h"
 
 ScoreResult ScoreAnswers(const AnswerStateTable &table)
 {
@@ -24,10 +25,8 @@ ScoreResult ScoreAnswers(const AnswerStateTable &table)
 
 QString PercentText(int score, int greatestPoints, const QLocale &locale)
 {
-    QLocale shown = locale;
-    shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator);
     const double percent = (score <= 0 || greatestPoints <= 0)
         ? 0.0
         : 100.0 * double(score) / double(greatestPoints);
-    return shown.toString(percent, 'f', 2) + QLatin1Char('%');
+    return ResultsCsv::twoDecimals(percent, locale) + QLatin1Char('%');
 }

@@ -265,4 +265,11 @@ QString sha256Text(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
+QString twoDecimals(double value, const QLocale &locale)
+{
+    QLocale shown = locale;
+    shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator);
+    return shown.toString(value, 'f', 2);
+}
+
 } // namespace ResultsCsv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -60,5 +61,9 @@ bool rowFromFields(const QStringList &fields, ResultRow *row, QString *reason,
 
 // The test's SHA-256 as the rows hold it, of the bytes the device gives from its start.
 QString sha256Text(const QByteArray &bytes);
+
+// A figure with two decimals as the locale writes it, without group separators ("1234.50" or
+// "1234,50"): the percentage the results page shows and records, and the report's figures.
+QString twoDecimals(double value, const QLocale &locale = QLocale());
 
 } // namespace ResultsCsv
