@@ -1,16 +1,12 @@
 #include "composerwindow.h"
+#include "desktopprogram.h"
 #include "dialogtestfilechooser.h"
-#include "fontwarmup.h"
 #include "helpservice.h"
 #include "messageboxservice.h"
 #include "processstarter.h"
 #include "programcommandline.h"
-#include "svgicon.h"
-#include "translations.h"
-#include "windowchrome.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 
 int main(int argc, char *argv[])
 {
@@ -31,19 +27,11 @@ int main(int argc, char *argv[])
     int status = 0;
     if (!commandLine.readProgramArguments(argc, argv, &status))
         return status;
-    FontWarmUp fonts;
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    const auto fontsRead = qScopeGuard([&fonts] { fonts.wait(); });
-    SvgIcon::drawAhead(QStringLiteral(":/artwork/composer-icon.svg"));
-    const Translations translations(
-        Translations::desktopLanguage(),
-        { QStringLiteral("shared"), QStringLiteral("composer"), QStringLiteral("commandline") });
-    QGuiApplication::setDesktopFileName(QStringLiteral("quizzano-write"));
-    WindowChrome::provideTahoma();
-    fonts.applicationMade();
-    app.setApplicationName(QStringLiteral("QuizzanC"));
-    app.setWindowIcon(SvgIcon::fromArtwork(QStringLiteral(":/artwork/composer-icon.svg")));
+    DesktopProgram program(argv,
+                           { QStringLiteral("QuizzanC"), QStringLiteral("quizzano-write"),
+                             QStringLiteral(":/artwork/composer-icon.svg"),
+                             QStringLiteral("composer") });
+    QApplication &app = program.application();
     // The help window must not keep the program alive once the composer has closed.
     app.setQuitOnLastWindowClosed(false);
 

@@ -1,17 +1,13 @@
+#include "desktopprogram.h"
 #include "dialogtestchooser.h"
 #include "examwindow.h"
-#include "fontwarmup.h"
 #include "helpservice.h"
 #include "messageboxservice.h"
 #include "processstarter.h"
 #include "programcommandline.h"
-#include "svgicon.h"
-#include "translations.h"
-#include "windowchrome.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 int main(int argc, char *argv[])
 {
@@ -40,19 +36,10 @@ int main(int argc, char *argv[])
     int status = 0;
     if (!commandLine.readProgramArguments(argc, argv, &status))
         return status;
-    FontWarmUp fonts;
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    const auto fontsRead = qScopeGuard([&fonts] { fonts.wait(); });
-    SvgIcon::drawAhead(QStringLiteral(":/artwork/exam-icon.svg"));
-    const Translations translations(
-        Translations::desktopLanguage(),
-        { QStringLiteral("shared"), QStringLiteral("exam"), QStringLiteral("commandline") });
-    QGuiApplication::setDesktopFileName(QStringLiteral("quizzano-exam"));
-    WindowChrome::provideTahoma();
-    fonts.applicationMade();
-    QApplication::setApplicationName(QStringLiteral("QuizzanE"));
-    QApplication::setWindowIcon(SvgIcon::fromArtwork(QStringLiteral(":/artwork/exam-icon.svg")));
+    DesktopProgram program(argv,
+                           { QStringLiteral("QuizzanE"), QStringLiteral("quizzano-exam"),
+                             QStringLiteral(":/artwork/exam-icon.svg"), QStringLiteral("exam") });
+    QApplication &app = program.application();
 
     QtMessageBoxService messages;
     SystemProcessStarter processes;
