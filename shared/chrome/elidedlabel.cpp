@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolTip>
 
@@ -16,9 +17,40 @@ void ElidedLabel::setElideMode(Qt::TextElideMode mode)
     update();
 }
 
+// The label has one line: a line break in its text (a title written by another program) is
+// drawn as a blank instead of a second line over whatever lies below.
+QString ElidedLabel::oneLineText() const
+{
+    static const QRegularExpression lineBreak(
+        QStringLiteral("\\r\\n|[\\n\\r\\v\\f\\x{0085}\\x{2028}\\x{2029}]"));
+    QString oneLine = text();
+    return oneLine.replace(lineBreak, QStringLiteral(" "));
+}
+
 QString ElidedLabel::shownText() const
 {
-    return fontMetrics().elidedText(text(), m_elideMode, contentsRect().width());
+    return fontMetrics().elidedText(oneLineText(), m_elideMode, contentsRect().width());
+}
+
+bool ElidedLabel::isElided() const
+{
+    return shownText() != oneLineText();
+}
+
+// The size of the line as drawn: QLabel would make room for every line of the text.
+QSize ElidedLabel::sizeHint() const
+{
+    const QString oneLine = oneLineText();
+    if (oneLine == text())
+        return QLabel::sizeHint();
+    const QMargins margins = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+    const QSize line(fontMetrics().horizontalAdvance(oneLine), fontMetrics().height());
+    return line.grownBy(margins);
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    return oneLineText() == text() ? QLabel::minimumSizeHint() : sizeHint();
 }
 
 bool ElidedLabel::event(QEvent *event)

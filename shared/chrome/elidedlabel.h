@@ -15,14 +15,19 @@ public:
     // Where the text is cut: at its end (the default) or, for a path, in its middle.
     void setElideMode(Qt::TextElideMode mode);
 
-    // The text as drawn: cut to the width of the contents rectangle.
+    // The text as drawn: on one line, cut to the width of the contents rectangle.
     QString shownText() const;
-    bool isElided() const { return shownText() != text(); }
+    bool isElided() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString oneLineText() const;
+
     Qt::TextElideMode m_elideMode = Qt::ElideRight;
 };

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void testWithoutQuestions();
     void pointsOutsideTheirRange();
     void longTitleStaysOnTheResultsPage();
+    void titleWithALineBreakOnTheResultsPage();
     void accentedCapitalsAreDrawnWhole();
     void longQuestionCanBeReadWhole();
     void largestTestCountsItsLastQuestion();
@@ -490,6 +491,24 @@ void TestExamFlow::longTitleStaysOnTheResultsPage()
     QVERIFY(shown->shownText().endsWith(QChar(0x2026)));
     QVERIFY(shown->geometry().right() < Twips::toPixels(6780));
     QCOMPARE(shown->y(), Twips::toPixels(360));
+}
+
+void TestExamFlow::titleWithALineBreakOnTheResultsPage()
+{
+    // Only another program writes such a title: the page shows it on its one line, placed as
+    // the same title with a blank.
+    const auto titleShown = [this](const QString &title) {
+        const QString testPath = writeTest(path("t.tst"), title, simpleQuestions(1));
+        Exam exam;
+        if (!exam.start(path("program"), testPath))
+            return std::make_pair(QRect(), QString());
+        exam.clickNext();
+        const ElidedLabel *shown = exam.window->picResults->plblTsTitle;
+        return std::make_pair(shown->geometry(), shown->shownText());
+    };
+    const auto blank = titleShown(QStringLiteral("First Aid Part Two"));
+    QCOMPARE(blank.second, QStringLiteral("First Aid Part Two"));
+    QCOMPARE(titleShown(QStringLiteral("First Aid\nPart Two")), blank);
 }
 
 void TestExamFlow::largestTestCountsItsLastQuestion()

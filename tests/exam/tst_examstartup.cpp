@@ -419,13 +419,18 @@ void TestExamStartUp::captionBarStopsBeforeItsButtons_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("cut"); // 0 never, 1 always, -1 as the font has it
+    QTest::addColumn<QString>("drawnTitle");
 
     QTest::newRow("short title") << "Rivers"
-                                 << "Ann" << 0;
-    QTest::newRow("long title") << "World Geography \u2013 Countries, Rivers and Mountains"
-                                << "Ann Lee" << -1;
-    QTest::newRow("title filling its field")
-        << QString(150, QLatin1Char('W')) << "Maximilian Alex" << 1;
+                                 << "Ann" << 0 << "Rivers";
+    const QString longTitle
+        = QStringLiteral("World Geography \u2013 Countries, Rivers and Mountains");
+    QTest::newRow("long title") << longTitle << "Ann Lee" << -1 << longTitle;
+    QTest::newRow("title filling its field") << QString(150, QLatin1Char('W')) << "Maximilian Alex"
+                                             << 1 << QString(150, QLatin1Char('W'));
+    // Only another program can write this; the caption bar still has one line.
+    QTest::newRow("line break in the title") << "First Aid\nPart Two"
+                                             << "Nel" << 0 << "First Aid Part Two";
 }
 
 void TestExamStartUp::captionBarStopsBeforeItsButtons()
@@ -433,6 +438,7 @@ void TestExamStartUp::captionBarStopsBeforeItsButtons()
     QFETCH(QString, title);
     QFETCH(QString, name);
     QFETCH(int, cut);
+    QFETCH(QString, drawnTitle);
 
     const QString testPath = writeTest(path("t.tst"), title, simpleQuestions(1));
     Exam exam;
@@ -443,6 +449,8 @@ void TestExamStartUp::captionBarStopsBeforeItsButtons()
     // The label keeps the whole caption; only what is drawn is cut.
     QCOMPARE(bar->text(), caption);
     const QString shown = bar->shownText();
+    const QString drawn = QStringLiteral("       Q u i z z a n o  Exam : ") + drawnTitle
+        + QStringLiteral(" - ") + name;
     const int textRight
         = bar->x() + bar->contentsRect().left() + bar->fontMetrics().horizontalAdvance(shown);
     QVERIFY2(textRight < Twips::toPixels(5790), qPrintable(shown));
@@ -450,13 +458,18 @@ void TestExamStartUp::captionBarStopsBeforeItsButtons()
         QCOMPARE(bar->isElided(), cut == 1);
     if (bar->isElided()) {
         QVERIFY(shown.endsWith(QChar(0x2026)));
-        QVERIFY(caption.startsWith(shown.chopped(1)));
+        QVERIFY(drawn.startsWith(shown.chopped(1)));
         QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(bar, &help);
         QTRY_COMPARE(QToolTip::text(), caption.trimmed());
         QToolTip::hideText();
     } else {
-        QCOMPARE(shown, caption);
+        QCOMPARE(shown, drawn);
+        // Drawn on one line: no second line runs below the bar.
+        QVERIFY(bar->fontMetrics()
+                    .boundingRect(bar->contentsRect(), int(bar->alignment()), shown)
+                    .height()
+                <= bar->fontMetrics().height());
     }
 }
 
