@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <utility>
 
@@ -822,18 +823,7 @@ void TestFileDialog::keyPressEvent(QKeyEvent *event)
 
 void TestFileDialog::showEvent(QShowEvent *event)
 {
-    // Files may have come or gone while the exam's dialog was hidden; the name and the preview
-    // of the last choice stay as they were.
-    if (!m_folder.isEmpty()) {
-        const QString selected
-            = FileList->currentItem() ? FileList->currentItem()->text() : QString();
-        fillFileList();
-        if (!selected.isEmpty()) {
-            const QList<QListWidgetItem *> found = FileList->findItems(selected, Qt::MatchExactly);
-            if (!found.isEmpty())
-                FileList->setCurrentItem(found.first());
-        }
-    }
+    refreshKeptState();
     QDialog::showEvent(event);
     // In Save As the author's first keys are the new name. Elsewhere the keys move through
     // the files at once: Up and Down preview, Enter opens.
@@ -842,6 +832,49 @@ void TestFileDialog::showEvent(QShowEvent *event)
     } else {
         selectFirstFileIfNone();
         FileList->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// The exam's dialog is hidden between uses, and volumes, folders and files may have come or
+// gone meanwhile. The lists are read again; the folder, the highlighted folder, the selected
+// file, the name and the preview of the last use stay as they were while they are still there.
+void TestFileDialog::refreshKeptState()
+{
+    if (m_folder.isEmpty())
+        return;
+    fillDriveBox();
+    if (!VolumeLister::canEnter(QFileInfo(m_folder))) {
+        // The folder itself is gone: the nearest one above it that is still there.
+        QDir up(m_folder);
+        while (up.cdUp()) {
+            if (enterFolder(up.absolutePath()))
+                return;
+        }
+        enterFolder(QDir::rootPath());
+        return;
+    }
+    selectDriveOf(m_folder);
+
+    const QString highlighted = DirList->currentItem()
+        ? DirList->currentItem()->data(0, Qt::UserRole).toString()
+        : QString();
+    fillFolderList();
+    if (!highlighted.isEmpty()) {
+        QTreeWidgetItemIterator it(DirList);
+        for (; *it; ++it) {
+            if ((*it)->data(0, Qt::UserRole).toString() == highlighted) {
+                DirList->setCurrentItem(*it);
+                break;
+            }
+        }
+    }
+
+    const QString selected = FileList->currentItem() ? FileList->currentItem()->text() : QString();
+    fillFileList();
+    if (!selected.isEmpty()) {
+        const QList<QListWidgetItem *> found = FileList->findItems(selected, Qt::MatchExactly);
+        if (!found.isEmpty())
+            FileList->setCurrentItem(found.first());
     }
 }
 

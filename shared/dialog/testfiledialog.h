@@ -117,6 +117,7 @@ private:
     void fillFolderList();
     void fillFileList();
     void openHighlightedFolder();
+    void refreshKeptState();
 
     void previewSelectedFile();
     void selectFirstFileIfNone();

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <memory>
 
@@ -91,6 +92,9 @@ private Q_SLOTS:
     void saveAsTypingGoesToNameBox();
     void deviceNotReadyFallsBackToRoot();
     void driveChangeReturnsToItsFolder();
+    void examShownAgainReadsFoldersAnew_data();
+    void examShownAgainReadsFoldersAnew();
+    void examShownAgainReadsVolumesAnew();
     void okFlash_data();
     void okFlash();
     void help_data();
@@ -125,6 +129,7 @@ private:
     void writeTest(const QString &name, const QString &title, qint16 count, qint16 points,
                    const QString &notes);
     void writeBytes(const QString &name, const QByteArray &bytes);
+    QStringList listedSubfolders() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedMessageBoxService m_messages;
@@ -151,6 +156,20 @@ void TestTestFileDialog::writeBytes(const QString &name, const QByteArray &bytes
     QFile file(m_dir->filePath(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The folders the folder list shows inside the current folder.
+QStringList TestTestFileDialog::listedSubfolders() const
+{
+    QStringList names;
+    const QString current = QDir::fromNativeSeparators(m_dialog->folder());
+    for (QTreeWidgetItemIterator it(control<QTreeWidget>("DirList")); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() != current)
+            continue;
+        for (int i = 0; i < (*it)->childCount(); ++i)
+            names << (*it)->child(i)->text(0);
+    }
+    return names;
 }
 
 void TestTestFileDialog::init()
@@ -878,6 +897,111 @@ void TestTestFileDialog::deviceNotReadyFallsBackToRoot()
     QVERIFY(control<QLineEdit>("txtFileName")->text().isEmpty());
     QVERIFY(text("lblTTitle").isEmpty());
     QVERIFY(m_dialog->isVisible());
+}
+
+void TestTestFileDialog::examShownAgainReadsFoldersAnew_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("folderAfter");
+    QTest::addColumn<QStringList>("subfoldersAfter");
+    QTest::addColumn<QString>("highlightedAfter");
+    QTest::addColumn<QString>("nameAfter");
+    QTest::addColumn<QString>("titleAfter");
+
+    // The exam shows the dialog in Sub with inner.tst chosen and Deeper highlighted, hides it,
+    // and shows it again after the folders have changed.
+    QTest::newRow("a folder made meanwhile") << "Sub/Made"
+                                             << ""
+                                             << "Sub" << QStringList{ "Deeper", "Made" } << "Deeper"
+                                             << "inner.tst"
+                                             << "Inner";
+    QTest::newRow("a folder made inside the highlighted one")
+        << "Sub/Deeper/Inside"
+        << ""
+        << "Sub" << QStringList{ "Deeper" } << "Deeper"
+        << "inner.tst"
+        << "Inner";
+    QTest::newRow("the highlighted folder removed") << ""
+                                                    << "Sub/Deeper"
+                                                    << "Sub" << QStringList() << "Sub"
+                                                    << "inner.tst"
+                                                    << "Inner";
+    // Opened anew there, as on any show of another folder: its first file is chosen.
+    QTest::newRow("the current folder removed: the one above it") << ""
+                                                                  << "Sub"
+                                                                  << "" << QStringList() << ""
+                                                                  << "broken.tst"
+                                                                  << "This is not a Test File!";
+}
+
+void TestTestFileDialog::examShownAgainReadsFoldersAnew()
+{
+    QFETCH(QString, made);
+    QFETCH(QString, removed);
+    QFETCH(QString, folderAfter);
+    QFETCH(QStringList, subfoldersAfter);
+    QFETCH(QString, highlightedAfter);
+    QFETCH(QString, nameAfter);
+    QFETCH(QString, titleAfter);
+
+    makeDialog(Flavour::Exam);
+    m_dialog->setCancelCaption(QStringLiteral("Cancel"));
+    m_dialog->setFolder(m_dir->filePath(QStringLiteral("Sub")));
+    showDialog();
+    clickFile(QStringLiteral("inner.tst"));
+    auto *folders = control<QTreeWidget>("DirList");
+    QTest::keyClick(folders, Qt::Key_Down);
+    QCOMPARE(folders->currentItem()->text(0), QStringLiteral("Deeper"));
+    click("lblCCan");
+    QVERIFY(!m_dialog->isVisible());
+
+    if (!made.isEmpty())
+        QVERIFY(QDir(m_dir->path()).mkpath(made));
+    if (!removed.isEmpty())
+        QVERIFY(QDir(m_dir->filePath(removed)).removeRecursively());
+    showDialog();
+
+    const QString folder = m_dir->filePath(folderAfter);
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(QDir::cleanPath(folder)));
+    QCOMPARE(listedSubfolders(), subfoldersAfter);
+    const QString highlighted
+        = highlightedAfter.isEmpty() ? QFileInfo(m_dir->path()).fileName() : highlightedAfter;
+    QCOMPARE(folders->currentItem()->text(0), highlighted);
+    // What was chosen stays chosen while its folder is there.
+    QCOMPARE(control<QLineEdit>("txtFileName")->text(), nameAfter);
+    QCOMPARE(text("lblTTitle"), titleAfter);
+    QCOMPARE(control<QListWidget>("FileList")->currentItem()->text(), nameAfter);
+}
+
+void TestTestFileDialog::examShownAgainReadsVolumesAnew()
+{
+    const QString stick = m_dir->filePath(QStringLiteral("Sub")) + QLatin1Char('/');
+    FakeVolumes volumes;
+    volumes.list = { { QDir::rootPath(), QString() } };
+    makeDialog(Flavour::Exam);
+    m_dialog->setCancelCaption(QStringLiteral("Cancel"));
+    m_dialog->setVolumeLister(&volumes);
+    showDialog();
+    auto *drives = control<QComboBox>("DriveBox");
+    QCOMPARE(drives->count(), 1);
+    click("lblCCan");
+
+    // A stick put in while the dialog was hidden, and the dialog stays where it was.
+    volumes.list.append({ stick, QStringLiteral("STICK") });
+    showDialog();
+    QCOMPARE(drives->count(), 2);
+    QCOMPARE(drives->currentIndex(), 0);
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->path()));
+    QTest::keyClick(drives, Qt::Key_Down);
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("Sub"))));
+    click("lblCCan");
+
+    // Taken out again: gone from the list.
+    volumes.list.removeLast();
+    m_dialog->setFolder(m_dir->path());
+    showDialog();
+    QCOMPARE(drives->count(), 1);
 }
 
 void TestTestFileDialog::driveChangeReturnsToItsFolder()
