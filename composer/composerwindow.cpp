@@ -522,6 +522,11 @@ void ComposerWindow::putFocus(ComposerDocument::Box box)
 
 void ComposerWindow::setQuestionPageReachable(bool reachable)
 {
+    // The keyboard goes to the report before the page under it is disabled: a disabled box
+    // hands the focus on to the next one, and a screen reader would read every box of the
+    // covered page on the way.
+    if (!reachable && !picReport->isAncestorOf(focusWidget()))
+        picReport->txtQTitle->setFocus(Qt::OtherFocusReason);
     // Tab from the report's last box would otherwise land in the covered question box, where
     // typing changes a question the author cannot see.
     txtQuest->setEnabled(reachable);

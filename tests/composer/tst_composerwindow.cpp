@@ -89,6 +89,7 @@ private Q_SLOTS:
     void dragByBackground();
     void focusOrder();
     void reportKeepsTheKeyboard();
+    void reportTakesTheFocusWithoutCrossingThePage();
     void pointsEditorKeys_data();
     void pointsEditorKeys();
     void pointsEditorEmptiedShowsZeroOnClosing();
@@ -416,6 +417,27 @@ void TestComposerWindow::reportKeepsTheKeyboard()
     QCOMPARE(focusName(), QStringLiteral("txtQuest"));
     QTest::keyClick(w->txtQuest, Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("txtAnswer(0)"));
+}
+
+void TestComposerWindow::reportTakesTheFocusWithoutCrossingThePage()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtQuest, QStringLiteral("the question"));
+    f.chooser.saveAsPath = QDir::temp().filePath(QStringLiteral("never-written.tst"));
+
+    // Every control that gets the focus is one a screen reader reads out.
+    QStringList focused;
+    const QMetaObject::Connection watch
+        = connect(qApp, &QApplication::focusChanged, this, [&focused](QWidget *, QWidget *now) {
+              if (now)
+                  focused << now->objectName();
+          });
+    QTest::keyClick(w->txtQuest, Qt::Key_A, Qt::ControlModifier);
+    disconnect(watch);
+    QVERIFY(w->picReport->isVisible());
+    QCOMPARE(focused, QStringList{ QStringLiteral("txtQTitle") });
 }
 
 void TestComposerWindow::pointsEditorKeys_data()
