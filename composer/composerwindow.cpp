@@ -1009,6 +1009,15 @@ void ComposerWindow::showMenu()
     if (!m_doc.isEditing())
         return;
     mnuMain->popup(imgSave->mapToGlobal(QPoint(0, imgSave->height())));
+    // Opened from the keyboard, the menu shows where its arrows start, and a screen reader
+    // reads that entry, as menus opened by a key do.
+    const QList<QAction *> entries = mnuMain->actions();
+    for (QAction *entry : entries) {
+        if (!entry->isSeparator() && entry->isEnabled() && entry->isVisible()) {
+            mnuMain->setActiveAction(entry);
+            break;
+        }
+    }
 }
 
 void ComposerWindow::setInterchangeChooser(InterchangeChooser *chooser)

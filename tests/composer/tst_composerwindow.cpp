@@ -106,6 +106,7 @@ private Q_SLOTS:
     void closeRequestAsksFirst_data();
     void closeRequestAsksFirst();
     void rightPressOnSaveOpensMenuInPlace();
+    void menuFromTheKeyboardStartsAtItsFirstEntry();
     void menuItems();
     void menuAccessLetters_data();
     void menuAccessLetters();
@@ -740,6 +741,28 @@ void TestComposerWindow::rightPressOnSaveOpensMenuInPlace()
     QCOMPARE(w->imgSave->pos(), twips(5250, 1170));
     QTest::mouseRelease(w->imgSave, Qt::LeftButton);
     QCOMPARE(w->imgSave->pos(), rest);
+}
+
+void TestComposerWindow::menuFromTheKeyboardStartsAtItsFirstEntry()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClick(w->txtQuest, Qt::Key_F10);
+    QTRY_VERIFY(w->mnuMain->isVisible());
+    // Highlighted, so that it is seen and read; Enter runs it at once.
+    QCOMPARE(w->mnuMain->activeAction(), w->mnuNew);
+    QSignalSpy news(w->mnuNew, &QAction::triggered);
+    QTest::keyClick(w->mnuMain, Qt::Key_Return);
+    QTRY_VERIFY(!w->mnuMain->isVisible());
+    QCOMPARE(news.count(), 1);
+
+    // The right button's menu opens under the mouse with nothing highlighted, as before.
+    QTest::mousePress(w->imgSave, Qt::RightButton);
+    QTRY_VERIFY(w->mnuMain->isVisible());
+    QTest::mouseRelease(w->imgSave, Qt::RightButton);
+    QCOMPARE(w->mnuMain->activeAction(), nullptr);
+    w->mnuMain->close();
 }
 
 void TestComposerWindow::menuAccessLetters_data()
