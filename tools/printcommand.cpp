@@ -4,6 +4,7 @@
 #include "sheetlayout.h"
 #include "testfile.h"
 #include "toolcommands.h"
+#include "toolmessages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -91,7 +92,9 @@ int print(const QStringList &arguments, QTextStream &out, QTextStream &err)
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     // arguments begin with the command's name, where a parser expects the program's.
     if (!parser.parse(arguments)) {
-        err << Program << ": " << parser.errorText() << "\n\n" << printUsage();
+        err << Program << ": " << ToolMessages::refusedArguments(parser, arguments, { pageSize })
+            << "\n\n"
+            << printUsage();
         return Refused;
     }
     if (parser.isSet(help)) {

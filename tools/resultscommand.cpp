@@ -6,6 +6,7 @@
 #include "resultsreport.h"
 #include "testfile.h"
 #include "toolcommands.h"
+#include "toolmessages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -440,7 +441,11 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     parser.addOptions({ help, test, json, csv });
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QStringList{ Program } + arguments)) {
-        err << Program << " results: " << parser.errorText() << "\n\n" << usage();
+        err << Program << " results: "
+            << ToolMessages::refusedArguments(
+                   parser, QStringList{ QStringLiteral("results") } + arguments, { test })
+            << "\n\n"
+            << usage();
         return ToolCommands::Refused;
     }
     if (parser.isSet(help)) {

@@ -130,7 +130,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
 
     if (!parser.parse(arguments)) {
-        say(err, parser.errorText());
+        say(err, ToolMessages::refusedArguments(parser, arguments.mid(1)));
         err << '\n' << usage();
         return Refused;
     }

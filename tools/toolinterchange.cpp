@@ -120,17 +120,22 @@ QString helpText(const Command &command, const QCommandLineParser &parser)
 
 // Parses the command's options and positional arguments. Returns -1 to go on, or the exit
 // code when the command is done (help) or refused (wrong usage).
-int parse(const Command &command, QCommandLineParser &parser, const QStringList &arguments,
-          QTextStream &out, QTextStream &err)
+int parse(const Command &command, QCommandLineParser &parser,
+          const QList<QCommandLineOption> &options, const QStringList &arguments, QTextStream &out,
+          QTextStream &err)
 {
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
                                   Texts::tr("Shows this text."));
+    parser.addOptions(options);
     parser.addOption(help);
     for (const QString &a : command.arguments)
         parser.addPositionalArgument(a, QString());
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     if (!parser.parse(QStringList{ Program + u' ' + command.name } + arguments)) {
-        err << Program << ": " << command.name << ": " << parser.errorText() << "\n\n"
+        err << Program << ": " << command.name << ": "
+            << ToolMessages::refusedArguments(parser, QStringList{ command.name } + arguments,
+                                              options)
+            << "\n\n"
             << helpText(command, parser);
         return Refused;
     }
@@ -239,8 +244,7 @@ int exportTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const QCommandLineOption formatOption(QStringLiteral("format"),
                                           Texts::tr("moodle-xml, gift, aiken or qti."),
                                           QStringLiteral("FORMAT"));
-    parser.addOption(formatOption);
-    const int parsed = parse(command, parser, arguments, out, err);
+    const int parsed = parse(command, parser, { formatOption }, arguments, out, err);
     if (parsed >= 0)
         return parsed;
     const QString testPath = parser.positionalArguments().at(0);
@@ -305,10 +309,8 @@ int importTest(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const QCommandLineOption lossyOption(
         QStringLiteral("lossy"),
         Texts::tr("Cuts and replaces what does not fit, and lists every change."));
-    parser.addOption(passwordOption);
-    parser.addOption(titleOption);
-    parser.addOption(lossyOption);
-    const int parsed = parse(command, parser, arguments, out, err);
+    const int parsed
+        = parse(command, parser, { passwordOption, titleOption, lossyOption }, arguments, out, err);
     if (parsed >= 0)
         return parsed;
     const QString inPath = parser.positionalArguments().at(0);
@@ -399,11 +401,9 @@ int variant(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const QCommandLineOption pickOption(QStringLiteral("pick"),
                                         Texts::tr("Takes K of the questions, chosen at random."),
                                         QStringLiteral("K"));
-    parser.addOption(seedOption);
-    parser.addOption(answersOption);
-    parser.addOption(questionsOption);
-    parser.addOption(pickOption);
-    const int parsed = parse(command, parser, arguments, out, err);
+    const int parsed
+        = parse(command, parser, { seedOption, answersOption, questionsOption, pickOption },
+                arguments, out, err);
     if (parsed >= 0)
         return parsed;
     const QString testPath = parser.positionalArguments().at(0);

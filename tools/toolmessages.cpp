@@ -2,8 +2,11 @@
 
 #include "testrecord.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace ToolMessages {
@@ -33,6 +36,92 @@ QString counted(qint64 n, const char *numerus)
     text.replace(QLatin1String("%n"), number);
     if (!fits)
         text.replace(number, QString::number(n));
+    return text;
+}
+
+QString refusedArguments(const QCommandLineParser &parser, const QStringList &typed,
+                         const QList<QCommandLineOption> &options)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    QStringList takingValues;
+    for (const QCommandLineOption &option : options) {
+        if (!option.valueName().isEmpty())
+            takingValues += option.names();
+    }
+    // The arguments that gave the unknown names: "--name" or "--name=value" gives "name"; "-ab"
+    // gives "ab" (read as one long option) or its letters "a", "b" (read as short ones, a letter
+    // the parser knows not among them). An option's value is never one of them, so that no
+    // password is ever repeated.
+    QStringList offending;
+    int firstOffending = -1;
+    for (int i = 0; i < typed.size(); ++i) {
+        const QString &argument = typed.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.size() < 2 || !argument.startsWith(u'-'))
+            continue;
+        const bool isLong = argument.startsWith(QLatin1String("--"));
+        const QString name = argument.mid(isLong ? 2 : 1).section(u'=', 0, 0);
+        if (takingValues.contains(name) && !argument.contains(u'=')) {
+            ++i;
+            continue;
+        }
+        bool isUnknown = unknown.contains(name);
+        if (!isLong && !isUnknown) {
+            QStringList letters;
+            for (const QChar c : name) {
+                if (unknown.contains(QString(c)))
+                    letters.append(QString(c));
+            }
+            isUnknown = !letters.isEmpty()
+                && std::search(unknown.cbegin(), unknown.cend(), letters.cbegin(), letters.cend())
+                    != unknown.cend();
+        }
+        if (!isUnknown)
+            continue;
+        if (firstOffending < 0)
+            firstOffending = i;
+        offending.append(QCoreApplication::translate("ToolMessages", "\"%1\"", "an option as typed")
+                             .arg(argument));
+    }
+    if (offending.isEmpty())
+        return parser.errorText();
+    QString text = (offending.size() == 1
+                        ? QCoreApplication::translate("ToolMessages", "unknown option %1")
+                        : QCoreApplication::translate("ToolMessages", "unknown options %1"))
+                       .arg(offending.join(QStringLiteral(", ")));
+
+    // A file whose name begins with "-": the usual "--" before it. The example is the command
+    // as typed with "--" put in, where no option follows the file.
+    for (int i = firstOffending; i < typed.size(); ++i) {
+        const QString &argument = typed.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(u'-') || !QFileInfo::exists(argument))
+            continue;
+        bool optionAfter = false;
+        for (int j = firstOffending; j < typed.size(); ++j) {
+            const QString &later = typed.at(j);
+            if (later == QLatin1String("--"))
+                break;
+            if (later.startsWith(u'-') && later.size() > 1 && !QFileInfo::exists(later))
+                optionAfter = true;
+        }
+        QStringList example = typed;
+        example.insert(firstOffending, QStringLiteral("--"));
+        text += QStringLiteral("; ")
+            + (optionAfter ? QCoreApplication::translate("ToolMessages",
+                                                         "a file named %1 is there: put it "
+                                                         "after \"--\", behind every option")
+                                 .arg(argument)
+                           : QCoreApplication::translate("ToolMessages",
+                                                         "a file named %1 is there: put it "
+                                                         "after \"--\", as in: %2")
+                                 .arg(argument, Program + u' ' + example.join(u' ')));
+        break;
+    }
     return text;
 }
 

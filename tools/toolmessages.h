@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
+
+class QCommandLineParser;
 
 // The conventions every quizzano command follows in what it tells the user: each message is
 // one line on standard error that starts with "quizzano: ", and a number of things reads
@@ -19,6 +24,14 @@ void say(QTextStream &err, const QString &text);
 // QT_TRANSLATE_N_NOOP("ToolMessages", "%n question(s)"); without a translation it reads
 // "1 question", "0 questions", "-3 questions".
 QString counted(qint64 n, const char *numerus);
+
+// Why parser refused the arguments it was given. typed is what the user typed after the
+// program's name, from the command's name on ("info", "-dash.tst"); options are those the
+// parser was given. An option the parser does not know is named as it was typed ("-dash.tst",
+// not its letters one by one), and where a file of that name is there the user is told to put
+// it after "--". Other refusals are the parser's own words.
+QString refusedArguments(const QCommandLineParser &parser, const QStringList &typed,
+                         const QList<QCommandLineOption> &options = {});
 
 // How a test's password is bounded, in the same words wherever a command or its help says it.
 QString passwordLimit();

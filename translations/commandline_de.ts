@@ -891,5 +891,26 @@ verweigerte Eingabe (dann wird nichts geschrieben).</translation>
         <source>at most %1 characters, as the composer takes; the file keeps the first %2</source>
         <translation>höchstens %1 Zeichen, wie QuizzanC sie annimmt; die Datei behält die ersten %2</translation>
     </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unknown options %1</source>
+        <translation>unbekannte Optionen %1</translation>
+    </message>
+    <message>
+        <source>a file named %1 is there: put it after &quot;--&quot;, behind every option</source>
+        <translation>eine Datei namens %1 ist vorhanden: geben Sie sie nach „--“ an, hinter allen Optionen</translation>
+    </message>
+    <message>
+        <source>a file named %1 is there: put it after &quot;--&quot;, as in: %2</source>
+        <translation>eine Datei namens %1 ist vorhanden: geben Sie sie nach „--“ an, etwa so: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>an option as typed</comment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 </TS>

@@ -890,5 +890,26 @@ sans --seed, une graine est choisie et affichée.
         <source>at most %1 characters, as the composer takes; the file keeps the first %2</source>
         <translation>au plus %1 caractères, comme QuizzanC les accepte&#xa0;; le fichier garde les %2 premiers</translation>
     </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown options %1</source>
+        <translation>options inconnues %1</translation>
+    </message>
+    <message>
+        <source>a file named %1 is there: put it after &quot;--&quot;, behind every option</source>
+        <translation>un fichier nommé %1 existe&#xa0;: placez-le après «&#xa0;--&#xa0;», derrière toutes les options</translation>
+    </message>
+    <message>
+        <source>a file named %1 is there: put it after &quot;--&quot;, as in: %2</source>
+        <translation>un fichier nommé %1 existe&#xa0;: placez-le après «&#xa0;--&#xa0;», comme ceci&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>an option as typed</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 </TS>

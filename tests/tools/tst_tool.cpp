@@ -136,6 +136,8 @@ private Q_SLOTS:
     void usage_data();
     void usage();
     void info();
+    void unknownOptionsAsTyped_data();
+    void unknownOptionsAsTyped();
     void infoRefuses_data();
     void infoRefuses();
     void dump();
@@ -229,6 +231,78 @@ void TestTool::info()
     QCOMPARE(r.out,
              QStringLiteral("Title: Café quiz\nQuestions: 3\nTotal points: 42\n"
                             "Notes: First line\nSecond line\n"));
+}
+
+// An option the tool does not know is named as it was typed, not letter by letter, by every
+// command; a file of that name is there, so the user is told how to name it. The exit code
+// stays that of wrong usage and nothing is written.
+void TestTool::unknownOptionsAsTyped_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString unknown = QStringLiteral("unknown option \"-dash.tst\"; a file named -dash.tst "
+                                           "is there: put it after \"--\", ");
+    const QString asIn = unknown + QStringLiteral("as in: quizzano %1");
+    const QString behind = unknown + QStringLiteral("behind every option");
+    QTest::newRow("info") << QStringList{ "info", "-dash.tst" }
+                          << "quizzano: " + asIn.arg("info -- -dash.tst");
+    QTest::newRow("info, no file of that name")
+        << QStringList{ "info", "-gone.tst" } << "quizzano: unknown option \"-gone.tst\"";
+    QTest::newRow("dump") << QStringList{ "dump", "-dash.tst" }
+                          << "quizzano: " + asIn.arg("dump -- -dash.tst");
+    QTest::newRow("check") << QStringList{ "check", "-dash.tst" }
+                           << "quizzano: " + asIn.arg("check -- -dash.tst");
+    QTest::newRow("build, the file first of two")
+        << QStringList{ "build", "-dash.tst", "out.tst" }
+        << "quizzano: " + asIn.arg("build -- -dash.tst out.tst");
+    QTest::newRow("print") << QStringList{ "print", "-dash.tst", "out.pdf" }
+                           << "quizzano: " + asIn.arg("print -- -dash.tst out.pdf");
+    QTest::newRow("print, an option after the file")
+        << QStringList{ "print", "-dash.tst", "out.pdf", "--key" } << "quizzano: " + behind;
+    QTest::newRow("results, one word an option")
+        << QStringList{ "results", "-dash.tst" }
+        << "quizzano results: " + asIn.arg("results -- -dash.tst");
+    QTest::newRow("results init") << QStringList{ "results", "init", "-dash.tst" }
+                                  << "quizzano results: " + asIn.arg("results init -- -dash.tst");
+    QTest::newRow("export") << QStringList{ "export", "-dash.tst", "out.xml" }
+                            << "quizzano: export: " + asIn.arg("export -- -dash.tst out.xml");
+    QTest::newRow("variant") << QStringList{ "variant", "-dash.tst", "out.tst" }
+                             << "quizzano: variant: " + asIn.arg("variant -- -dash.tst out.tst");
+    // The password that follows --password is no option, even when it looks like one.
+    QTest::newRow("import: two, never the password")
+        << QStringList{ "import", "-dash.tst", "out.tst", "--password", "-xyz", "-x" }
+        << "quizzano: import: unknown options \"-dash.tst\", \"-x\"; a file named -dash.tst is "
+           "there: put it after \"--\", behind every option";
+    QTest::newRow("a long option with its value, before the command")
+        << QStringList{ "--colour=red", "info", "x.tst" }
+        << "quizzano: unknown option \"--colour=red\"";
+}
+
+void TestTool::unknownOptionsAsTyped()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QVERIFY(!file("-dash.tst", goodFile()).isEmpty());
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+
+    const Result r
+        = ToolRun::run(arguments, QProcessEnvironment::systemEnvironment(), 30000, m_dir->path());
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err.section(u'\n', 0, 0), message);
+    QVERIFY2(r.err.contains("Usage: quizzano"), qPrintable(r.err));
+    QVERIFY2(!r.err.contains("xyz"), qPrintable(r.err));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+
+    // As the message says, the file after "--" is taken.
+    if (arguments.first() == QLatin1String("info") && message.contains("as in")) {
+        const Result taken
+            = ToolRun::run({ "info", "--", "-dash.tst" }, QProcessEnvironment::systemEnvironment(),
+                           30000, m_dir->path());
+        QCOMPARE(taken.exitCode, 0);
+        QVERIFY2(taken.out.startsWith("Title: t\n"), qPrintable(taken.out + taken.err));
+    }
 }
 
 void TestTool::infoRefuses_data()

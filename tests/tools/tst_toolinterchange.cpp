@@ -172,7 +172,7 @@ private Q_SLOTS:
         QTest::newRow("one argument") << QStringList{ "export", "six.tst" } << 2
                                       << "quizzano: \"export\" takes two arguments";
         QTest::newRow("an unknown option") << QStringList{ "export", "six.tst", "o.zip", "--fast" }
-                                           << 2 << "quizzano: export: Unknown option 'fast'.";
+                                           << 2 << "quizzano: export: unknown option \"--fast\"";
         QTest::newRow("not a test file") << QStringList{ "export", "capitals.gift", "out.zip" } << 1
                                          << "capitals.gift: This file is not a Test File";
         QTest::newRow("a missing test")
