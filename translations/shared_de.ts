@@ -209,10 +209,6 @@
         <translation>%1: die Grenzen der Punktzahl der Aufgabe entfernt, jede Auswahl behält ihre Punkte</translation>
     </message>
     <message>
-        <source>%1, choice %2: %3 points rounded to whole points</source>
-        <translation>%1, Auswahl %2: %3 Punkte auf ganze Punkte gerundet</translation>
-    </message>
-    <message>
         <source>%1: no mapping of points; the right choices share 100 points</source>
         <translation>%1: keine Punktezuordnung; die richtigen Auswahlen teilen sich 100 Punkte</translation>
     </message>
@@ -387,20 +383,36 @@
         <translation>Frage %1, Antwort %2: ihre Zeilenumbrüche als Leerzeichen geschrieben</translation>
     </message>
     <message>
-        <source>question %1: no answer; GIFT holds multiple choice with two answers or more, left out</source>
-        <translation>Frage %1: keine Antwort; GIFT fasst Mehrfachauswahl nur mit zwei Antworten oder mehr, weggelassen</translation>
-    </message>
-    <message>
-        <source>question %1: one answer; GIFT holds multiple choice with two answers or more, left out</source>
-        <translation>Frage %1: eine Antwort; GIFT fasst Mehrfachauswahl nur mit zwei Antworten oder mehr, weggelassen</translation>
-    </message>
-    <message>
-        <source>no question has two answers or more, which GIFT needs for multiple choice</source>
-        <translation>keine Frage hat zwei Antworten oder mehr, die GIFT für Mehrfachauswahl braucht</translation>
-    </message>
-    <message>
         <source>%1, choice %2: the mapped value %3 is no number, taken as the mapping&apos;s default</source>
         <translation>%1, Auswahl %2: der zugeordnete Wert %3 ist keine Zahl, als Vorgabe der Zuordnung genommen</translation>
+    </message>
+    <message>
+        <source>the notes: Moodle XML keeps them as the description of the test&apos;s category, and a test without a title has none, left out</source>
+        <translation>die Anmerkungen: Moodle XML speichert sie als Beschreibung der Kategorie des Tests, und ein Test ohne Titel hat keine, weggelassen</translation>
+    </message>
+    <message>
+        <source>%1, choice %2: %3 points rounded to %4, as the composer rounds them</source>
+        <translation>%1, Auswahl %2: %3 Punkte auf %4 gerundet, wie QuizzanC sie rundet</translation>
+    </message>
+    <message>
+        <source>question %1: no answer; %2 holds multiple choice with one answer or more, left out</source>
+        <translation>Frage %1: keine Antwort; %2 fasst Mehrfachauswahl nur mit einer Antwort oder mehr, weggelassen</translation>
+    </message>
+    <message>
+        <source>question %1: no answer; %2 holds multiple choice with two answers or more, left out</source>
+        <translation>Frage %1: keine Antwort; %2 fasst Mehrfachauswahl nur mit zwei Antworten oder mehr, weggelassen</translation>
+    </message>
+    <message>
+        <source>question %1: one answer; %2 holds multiple choice with two answers or more, left out</source>
+        <translation>Frage %1: eine Antwort; %2 fasst Mehrfachauswahl nur mit zwei Antworten oder mehr, weggelassen</translation>
+    </message>
+    <message>
+        <source>no question has an answer, which %1 needs for multiple choice</source>
+        <translation>keine Frage hat eine Antwort, die %1 für Mehrfachauswahl braucht</translation>
+    </message>
+    <message>
+        <source>no question has two answers or more, which %1 needs for multiple choice</source>
+        <translation>keine Frage hat zwei Antworten oder mehr, die %1 für Mehrfachauswahl braucht</translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
         <translation>%1&#xa0;: bornes du score de l&apos;item supprimées, chaque choix garde ses points</translation>
     </message>
     <message>
-        <source>%1, choice %2: %3 points rounded to whole points</source>
-        <translation>%1, choix %2&#xa0;: %3 points arrondis à des points entiers</translation>
-    </message>
-    <message>
         <source>%1: no mapping of points; the right choices share 100 points</source>
         <translation>%1&#xa0;: aucune correspondance de points&#xa0;; les choix justes se partagent 100 points</translation>
     </message>
@@ -387,20 +383,36 @@
         <translation>question %1, réponse %2&#xa0;: ses sauts de ligne écrits comme des espaces</translation>
     </message>
     <message>
-        <source>question %1: no answer; GIFT holds multiple choice with two answers or more, left out</source>
-        <translation>question %1&#xa0;: aucune réponse&#xa0;; GIFT n&apos;accepte un choix multiple qu&apos;avec deux réponses ou plus, question ignorée</translation>
-    </message>
-    <message>
-        <source>question %1: one answer; GIFT holds multiple choice with two answers or more, left out</source>
-        <translation>question %1&#xa0;: une seule réponse&#xa0;; GIFT n&apos;accepte un choix multiple qu&apos;avec deux réponses ou plus, question ignorée</translation>
-    </message>
-    <message>
-        <source>no question has two answers or more, which GIFT needs for multiple choice</source>
-        <translation>aucune question n&apos;a deux réponses ou plus, ce qu&apos;il faut à GIFT pour un choix multiple</translation>
-    </message>
-    <message>
         <source>%1, choice %2: the mapped value %3 is no number, taken as the mapping&apos;s default</source>
         <translation>%1, choix %2&#xa0;: la valeur associée %3 n&apos;est pas un nombre, prise comme la valeur par défaut de la correspondance</translation>
+    </message>
+    <message>
+        <source>the notes: Moodle XML keeps them as the description of the test&apos;s category, and a test without a title has none, left out</source>
+        <translation>les remarques&#xa0;: Moodle XML les garde comme description de la catégorie du test, et un test sans titre n&apos;en a pas, remarques ignorées</translation>
+    </message>
+    <message>
+        <source>%1, choice %2: %3 points rounded to %4, as the composer rounds them</source>
+        <translation>%1, choix %2&#xa0;: %3 points arrondis à %4, comme QuizzanC les arrondit</translation>
+    </message>
+    <message>
+        <source>question %1: no answer; %2 holds multiple choice with one answer or more, left out</source>
+        <translation>question %1&#xa0;: aucune réponse&#xa0;; %2 n&apos;accepte un choix multiple qu&apos;avec une réponse ou plus, question ignorée</translation>
+    </message>
+    <message>
+        <source>question %1: no answer; %2 holds multiple choice with two answers or more, left out</source>
+        <translation>question %1&#xa0;: aucune réponse&#xa0;; %2 n&apos;accepte un choix multiple qu&apos;avec deux réponses ou plus, question ignorée</translation>
+    </message>
+    <message>
+        <source>question %1: one answer; %2 holds multiple choice with two answers or more, left out</source>
+        <translation>question %1&#xa0;: une seule réponse&#xa0;; %2 n&apos;accepte un choix multiple qu&apos;avec deux réponses ou plus, question ignorée</translation>
+    </message>
+    <message>
+        <source>no question has an answer, which %1 needs for multiple choice</source>
+        <translation>aucune question n&apos;a de réponse, ce qu&apos;il faut à %1 pour un choix multiple</translation>
+    </message>
+    <message>
+        <source>no question has two answers or more, which %1 needs for multiple choice</source>
+        <translation>aucune question n&apos;a deux réponses ou plus, ce qu&apos;il faut à %1 pour un choix multiple</translation>
     </message>
 </context>
 <context>

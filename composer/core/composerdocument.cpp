@@ -488,7 +488,7 @@ Step ComposerDocument::exportChosen(const std::optional<QString> &path, Intercha
                                tr("The test could not be exported to\r\n%1\r\n%2\r\n"
                                   "A file that was there before is unchanged.")
                                    .arg(*path, file.errorString())));
-    // The questions the file holds: Aiken and GIFT leave out the ones they cannot hold.
+    // The questions the file holds: each format leaves out the ones it cannot hold.
     QString text = (result.written == 1 ? tr("%1 question exported to %2 (%3).")
                                         : tr("%1 questions exported to %2 (%3)."))
                        .arg(result.written)

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -120,11 +119,7 @@ bool isNumericText(const QString &text)
 
 qint16 roundedPoints(const QString &caption)
 {
-    const double value = pointsValue(caption);
-    double whole = std::floor(value);
-    const double rest = value - whole;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0))
-        whole += 1;
+    const double whole = wholePoints(pointsValue(caption));
     const double low = std::numeric_limits<qint16>::min();
     const double high = std::numeric_limits<qint16>::max();
     return qint16(qBound(low, whole, high));

@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -79,6 +80,17 @@ QString trimBlanks(const QString &text)
     while (end > begin && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.mid(begin, end - begin);
+}
+
+double wholePoints(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    double whole = std::floor(value);
+    const double rest = value - whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0))
+        whole += 1;
+    return whole;
 }
 
 QByteArray TestRecord::toBytes() const

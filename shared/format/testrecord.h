@@ -51,6 +51,10 @@ void setFieldText(char *field, int width, const QString &text);
 int storedLength(const QString &text);
 // Removes blanks (code 32) at both ends; other white space stays.
 QString trimBlanks(const QString &text);
+// A points value as the whole number the composer stores for it: the nearest one, an exact
+// half going to the even neighbour (2.5 is stored as 2, 3.5 as 4). Not bounded; infinities
+// and NaN come back as they are.
+double wholePoints(double value);
 
 struct AnswerSlot
 {

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Interchange;
 
 namespace {
@@ -157,6 +159,17 @@ QByteArray write(const Quiz &quiz, QStringList *report, int *written)
                                        "the question left out")
                                .arg(q + 1)
                                .arg(answerLetter(question.answers.at(right).slot)));
+            continue;
+        }
+        // The answers written are those with text, and a reader makes them a multiple-choice
+        // question (Moodle's refuses one of fewer than two).
+        Question written = question;
+        written.answers.erase(
+            std::remove_if(written.answers.begin(), written.answers.end(),
+                           [](const Answer &a) { return a.text.trimmed().isEmpty(); }),
+            written.answers.end());
+        if (!hasEnoughAnswers(Format::Aiken, written)) {
+            report->append(tooFewAnswersText(Format::Aiken, written, q + 1));
             continue;
         }
         if ((otherPoints || question.answers.at(right).points != 100) && !pointsNoted) {

@@ -1,6 +1,7 @@
 #include "fractions.h"
 
 #include "quiz.h"
+#include "testrecord.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ int toPoints(double percent)
 {
     if (!std::isfinite(percent))
         return 0;
-    const double r = std::round(percent);
+    const double r = wholePoints(percent);
     if (r < -99)
         return -99;
     if (r > 100)

@@ -20,7 +20,8 @@ Fraction of(int points, int base);
 // The report line for an answer whose fraction moved.
 QString movedText(int question, const QString &letter, int points, int base, const Fraction &f);
 
-// A percentage read from a file as whole points of -99..100 (rounded, half away from zero).
+// A percentage or points read from a file as whole points of -99..100, rounded as the
+// composer rounds what an author types (2.5 is 2).
 int toPoints(double percent);
 
 } // namespace Fractions

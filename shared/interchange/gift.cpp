@@ -368,23 +368,19 @@ QByteArray write(const Quiz &quiz, QStringList *report, int *written)
     QString out;
     int count = 0;
     // The category line is read as it stands, without GIFT's escapes: a backslash there would
-    // become part of the title.
-    out += QStringLiteral("$CATEGORY: ") + MoodleXml::categoryPath(quiz.title) + u'\n';
+    // become part of the title. Without a title there is none, as Moodle would make a category
+    // without a name of "$course$/top/".
+    if (!quiz.title.isEmpty())
+        out += QStringLiteral("$CATEGORY: ") + MoodleXml::categoryPath(quiz.title) + u'\n';
     if (!quiz.notes.isEmpty()) {
         for (const QString &line : quiz.notes.split(u'\n'))
             out += (line.isEmpty() ? QStringLiteral("//") : QStringLiteral("// ") + line) + u'\n';
     }
     for (int q = 0; q < quiz.questions.size(); ++q) {
         const Question &question = quiz.questions.at(q);
-        // GIFT takes answers in braces for multiple choice only from two on: "{}" is an essay
-        // question and a single "=" a short answer.
-        if (question.answers.size() < 2) {
-            report->append((question.answers.isEmpty()
-                                ? Wording::tr("question %1: no answer; GIFT holds multiple choice "
-                                              "with two answers or more, left out")
-                                : Wording::tr("question %1: one answer; GIFT holds multiple choice "
-                                              "with two answers or more, left out"))
-                               .arg(q + 1));
+        // "{}" would be an essay question and a single "=" a short answer.
+        if (!hasEnoughAnswers(Format::Gift, question)) {
+            report->append(tooFewAnswersText(Format::Gift, question, q + 1));
             continue;
         }
         // Markup only where a text needs it: a line break, a character HTML would take as

@@ -258,8 +258,9 @@ ReadResult read(const QByteArray &bytes)
     return result;
 }
 
-QByteArray write(const Quiz &quiz, QStringList *report)
+QByteArray write(const Quiz &quiz, QStringList *report, int *written)
 {
+    int count = 0;
     QByteArray out;
     QXmlStreamWriter xml(&out);
     xml.setAutoFormatting(true);
@@ -275,14 +276,26 @@ QByteArray write(const Quiz &quiz, QStringList *report)
         xml.writeEndElement();
     };
 
-    xml.writeStartElement(QStringLiteral("question"));
-    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
-    textElement(QStringLiteral("category"), categoryPath(quiz.title), false);
-    textElement(QStringLiteral("info"), quiz.notes, true);
-    xml.writeEndElement();
+    // Moodle makes a category without a name of "$course$/top/"; without a category the
+    // questions go into the one chosen for the import.
+    if (!quiz.title.isEmpty()) {
+        xml.writeStartElement(QStringLiteral("question"));
+        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
+        textElement(QStringLiteral("category"), categoryPath(quiz.title), false);
+        textElement(QStringLiteral("info"), quiz.notes, true);
+        xml.writeEndElement();
+    } else if (!quiz.notes.isEmpty()) {
+        report->append(Wording::tr("the notes: Moodle XML keeps them as the description of the "
+                                   "test's category, and a test without a title has none, left "
+                                   "out"));
+    }
 
     for (int q = 0; q < quiz.questions.size(); ++q) {
         const Question &question = quiz.questions.at(q);
+        if (!hasEnoughAnswers(Format::MoodleXml, question)) {
+            report->append(tooFewAnswersText(Format::MoodleXml, question, q + 1));
+            continue;
+        }
         int base = 0;
         int positive = 0;
         for (const Answer &a : question.answers) {
@@ -314,9 +327,12 @@ QByteArray write(const Quiz &quiz, QStringList *report)
             xml.writeEndElement();
         }
         xml.writeEndElement();
+        ++count;
     }
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (written)
+        *written = count;
     return out;
 }
 

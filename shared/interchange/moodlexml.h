@@ -16,10 +16,11 @@ bool recognises(const QByteArray &bytes);
 // the report.
 Interchange::ReadResult read(const QByteArray &bytes);
 
-// One multichoice question per question, single when exactly one answer has positive points;
-// fractions from the list Moodle takes. Every answer whose fraction moved to fit that list is
-// named in *report.
-QByteArray write(const Interchange::Quiz &quiz, QStringList *report);
+// One multichoice question per question that has two answers or more (the others are left
+// out and named in *report), single when exactly one answer has positive points; fractions
+// from the list Moodle takes. Every answer whose fraction moved to fit that list is named in
+// *report. *written, when given, is the number of questions written.
+QByteArray write(const Interchange::Quiz &quiz, QStringList *report, int *written = nullptr);
 
 // The category path a title is written as, and the title a category path gives back.
 QString categoryPath(const QString &title);

@@ -1,6 +1,7 @@
 #include "qti.h"
 
 #include "htmltext.h"
+#include "testrecord.h"
 #include "xmltree.h"
 #include "ziparchive.h"
 
@@ -213,9 +214,14 @@ void readItem(const XmlElement &item, const QString &where, Quiz *quiz)
             answer.points = mapped.value(id, defaultValue);
         else
             answer.points = correct.contains(id) ? 100.0 / qMax(1, int(correct.size())) : 0;
-        if (!std::isfinite(answer.points) || answer.points != std::round(answer.points))
-            quiz->report.append(Wording::tr("%1, choice %2: %3 points rounded to whole points")
-                                    .arg(place, quoted(id), QString::number(answer.points)));
+        // Named with what the test will hold, which the composer would store for the same
+        // value typed; a value outside -99..100 is named again when it is brought within.
+        const double whole = std::isfinite(answer.points) ? wholePoints(answer.points) : 0;
+        if (whole != answer.points)
+            quiz->report.append(Wording::tr("%1, choice %2: %3 points rounded to %4, as the "
+                                            "composer rounds them")
+                                    .arg(place, quoted(id), QString::number(answer.points),
+                                         QString::number(whole)));
         out.answers.append(answer);
     }
     if (!hasMapping)
@@ -525,6 +531,8 @@ QByteArray writeTest(const Quiz &quiz)
         xml.writeEndElement();
     }
     for (int i = 0; i < quiz.questions.size(); ++i) {
+        if (!hasEnoughAnswers(Format::Qti, quiz.questions.at(i)))
+            continue;
         xml.writeEmptyElement(QStringLiteral("assessmentItemRef"));
         xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("item%1").arg(i + 1));
         xml.writeAttribute(QStringLiteral("href"), itemPath(i + 1));
@@ -576,12 +584,16 @@ QByteArray writeManifest(const Quiz &quiz)
     xml.writeEmptyElement(QStringLiteral("file"));
     xml.writeAttribute(QStringLiteral("href"), QStringLiteral("test.xml"));
     for (int i = 0; i < quiz.questions.size(); ++i) {
+        if (!hasEnoughAnswers(Format::Qti, quiz.questions.at(i)))
+            continue;
         xml.writeEmptyElement(QStringLiteral("dependency"));
         xml.writeAttribute(QStringLiteral("identifierref"), QStringLiteral("item%1").arg(i + 1));
     }
     xml.writeEndElement();
 
     for (int i = 0; i < quiz.questions.size(); ++i) {
+        if (!hasEnoughAnswers(Format::Qti, quiz.questions.at(i)))
+            continue;
         xml.writeStartElement(QStringLiteral("resource"));
         xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("item%1").arg(i + 1));
         xml.writeAttribute(QStringLiteral("type"), ItemType);
@@ -596,13 +608,23 @@ QByteArray writeManifest(const Quiz &quiz)
     return out;
 }
 
-QByteArray writePackage(const Quiz &quiz, QString *error)
+QByteArray writePackage(const Quiz &quiz, QStringList *report, QString *error, int *written)
 {
     QList<ZipArchive::Entry> entries;
     entries.append({ QStringLiteral("imsmanifest.xml"), writeManifest(quiz) });
     entries.append({ QStringLiteral("test.xml"), writeTest(quiz) });
-    for (int i = 0; i < quiz.questions.size(); ++i)
-        entries.append({ itemPath(i + 1), writeItem(quiz.questions.at(i), i + 1) });
+    int count = 0;
+    for (int i = 0; i < quiz.questions.size(); ++i) {
+        const Question &question = quiz.questions.at(i);
+        if (!hasEnoughAnswers(Format::Qti, question)) {
+            report->append(tooFewAnswersText(Format::Qti, question, i + 1));
+            continue;
+        }
+        entries.append({ itemPath(i + 1), writeItem(question, i + 1) });
+        ++count;
+    }
+    if (written)
+        *written = count;
     return ZipArchive::write(entries, error);
 }
 

@@ -16,11 +16,15 @@ bool recognisesItem(const QByteArray &bytes);
 // choice's mapped points; items with other interactions are left out and named.
 Interchange::ReadResult read(const QByteArray &bytes);
 
-// The content package: imsmanifest.xml, test.xml and items/item1.xml ... in that order. Empty
-// with *error set when the archive cannot be made.
-QByteArray writePackage(const Interchange::Quiz &quiz, QString *error);
+// The content package: imsmanifest.xml, test.xml and items/item1.xml ... in that order, an item
+// for every question with an answer (item N for question N; the others are left out and named
+// in *report). Empty with *error set when the archive cannot be made. *written, when given, is
+// the number of items written.
+QByteArray writePackage(const Interchange::Quiz &quiz, QStringList *report, QString *error,
+                        int *written = nullptr);
 
-// The XML documents of the package, which the package writes unchanged.
+// The XML documents of the package, which the package writes unchanged; the test and the
+// manifest leave out the questions without an answer, as the package does.
 QByteArray writeItem(const Interchange::Question &question, int number);
 QByteArray writeTest(const Interchange::Quiz &quiz);
 QByteArray writeManifest(const Interchange::Quiz &quiz);

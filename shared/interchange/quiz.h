@@ -61,6 +61,18 @@ struct ReadResult
 // The name of a format as the command line and the messages give it.
 QString formatName(Format format);
 
+// Whether a question has the answers a format needs to hold it as multiple choice: two or
+// more for GIFT (braces with fewer are an essay or a short answer), for Moodle XML and for
+// Aiken, which Moodle reads into its multiple-choice type (that refuses fewer, and Moodle's
+// import stops at such a question), one or more for QTI 2.1 (a choiceInteraction holds at
+// least one choice).
+bool hasEnoughAnswers(Format format, const Question &question);
+// The export report's line for the number-th question of a test, which format leaves out
+// because it lacks answers.
+QString tooFewAnswersText(Format format, const Question &question, int number);
+// Why nothing can be written in format when no question has the answers it needs.
+QString noQuestionWithEnoughAnswersText(Format format);
+
 // "a" to "e" for slots 0 to 4, then "f", "g" ... for answers past the fifth in a file.
 QString answerLetter(int index);
 

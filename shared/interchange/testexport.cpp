@@ -62,17 +62,11 @@ Result write(const Quiz &quiz, Format format)
     result.written = int(quiz.questions.size());
     switch (format) {
     case Format::MoodleXml:
-        result.bytes = MoodleXml::write(quiz, &result.report);
+        result.bytes = MoodleXml::write(quiz, &result.report, &result.written);
         break;
-    case Format::Gift: {
+    case Format::Gift:
         result.bytes = Gift::write(quiz, &result.report, &result.written);
-        if (result.written == 0) {
-            result.bytes.clear();
-            result.error = Wording::tr("no question has two answers or more, which GIFT needs "
-                                       "for multiple choice");
-        }
         break;
-    }
     case Format::Aiken: {
         result.bytes = Aiken::write(quiz, &result.report, &result.written);
         if (result.bytes.isEmpty())
@@ -81,11 +75,16 @@ Result write(const Quiz &quiz, Format format)
         break;
     }
     case Format::Qti:
-        result.bytes = Qti::writePackage(quiz, &result.error);
+        result.bytes = Qti::writePackage(quiz, &result.report, &result.error, &result.written);
         break;
     case Format::Unknown:
         result.error = Wording::tr("no format");
-        break;
+        return result;
+    }
+    // A file of no question at all is no use where it goes (and Moodle refuses one).
+    if (result.ok() && result.written == 0 && format != Format::Aiken) {
+        result.bytes.clear();
+        result.error = noQuestionWithEnoughAnswersText(format);
     }
     return result;
 }

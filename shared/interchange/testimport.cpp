@@ -180,7 +180,7 @@ Result fromQuiz(const Quiz &quiz, const Options &options)
         for (int a = 0; a < question.answers.size(); ++a) {
             const double raw = question.answers.at(a).points;
             const int p = Fractions::toPoints(raw);
-            const double rounded = std::isfinite(raw) ? std::round(raw) : 0;
+            const double rounded = std::isfinite(raw) ? wholePoints(raw) : 0;
             if (rounded != p)
                 result.report.append(Wording::tr("%1, answer %2: %3 is outside %4..%5, taken as %6")
                                          .arg(where, answerLetter(a), QString::number(raw))

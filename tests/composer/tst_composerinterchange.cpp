@@ -298,10 +298,12 @@ private Q_SLOTS:
         QTest::addColumn<Interchange::Format>("format");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("written");
-        QTest::newRow("Aiken: one right answer only")
-            << Interchange::Format::Aiken << "out.txt" << 2;
+        QTest::newRow("Aiken: one right answer of two or more")
+            << Interchange::Format::Aiken << "out.txt" << 1;
         QTest::newRow("GIFT: two answers at least") << Interchange::Format::Gift << "out.gift" << 2;
-        QTest::newRow("QTI: every question") << Interchange::Format::Qti << "out.zip" << 3;
+        QTest::newRow("Moodle XML: two answers at least")
+            << Interchange::Format::MoodleXml << "out.xml" << 2;
+        QTest::newRow("QTI: one answer at least") << Interchange::Format::Qti << "out.zip" << 3;
     }
 
     void exportCountsTheQuestionsWritten()
@@ -346,6 +348,7 @@ private Q_SLOTS:
     {
         Doc doc;
         doc.editor().setQuestionText(QStringLiteral("Q"));
+        doc.editor().setAnswerText(0, QStringLiteral("A"));
         const Doc::Step step = doc.exportChosen(QStringLiteral("/nonexistent-folder/out.zip"),
                                                 Interchange::Format::Qti);
         QCOMPARE(step.message->icon, Icon::Error);

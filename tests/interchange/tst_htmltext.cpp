@@ -109,7 +109,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("points");
         QTest::newRow("a third rounds down") << 33.33333 << 33;
         QTest::newRow("two thirds rounds up") << 66.66667 << 67;
-        QTest::newRow("half away from zero") << 12.5 << 13;
+        QTest::newRow("a half down to the even neighbour") << 12.5 << 12;
+        QTest::newRow("a half up to the even neighbour") << 13.5 << 14;
+        QTest::newRow("a negative half to the even neighbour") << -12.5 << -12;
         QTest::newRow("-100 is -99, the lowest points") << -100.0 << -99;
         QTest::newRow("above 100") << 150.0 << 100;
         QTest::newRow("not a number") << qQNaN() << 0;

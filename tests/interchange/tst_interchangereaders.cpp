@@ -221,7 +221,7 @@ private Q_SLOTS:
                      "line 2, item \"Unattended Luggage\": the bounds of the item's score "
                      "dropped, each choice keeps its points",
                      "line 2, item \"Unattended Luggage\", choice \"ChoiceA\": 1.5 points "
-                     "rounded to whole points",
+                     "rounded to 2, as the composer rounds them",
                      "line 2, item \"Unattended Luggage\": feedback dropped",
                      "line 2, item \"Unattended Luggage\": 1 picture or media dropped",
                  }));

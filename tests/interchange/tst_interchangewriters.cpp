@@ -54,6 +54,17 @@ QVector<TestRecord> sampleQuestions()
     };
 }
 
+// Questions with no answer, one right or one wrong answer, and one with two.
+QVector<TestRecord> fewAnswers()
+{
+    return {
+        question(1, "Left empty by Next", {}),
+        question(2, "Tick if true", { { 2, "It is", 10 } }),
+        question(3, "Only a wrong one", { { 0, "No", -5 } }),
+        question(4, "Capital of France?", { { 0, "Paris", 10 }, { 3, "Lyon", 0 } }),
+    };
+}
+
 Quiz sampleQuiz()
 {
     return TestExport::toQuiz(QStringLiteral("Capitals & rivers"),
@@ -250,12 +261,7 @@ private Q_SLOTS:
     // answer): a question with fewer is left out and named, not turned into another type.
     void giftQuestionsWithFewerThanTwoAnswers()
     {
-        const QVector<TestRecord> original = {
-            question(1, "Left empty by Next", {}),
-            question(2, "Tick if true", { { 2, "It is", 10 } }),
-            question(3, "Only a wrong one", { { 0, "No", -5 } }),
-            question(4, "Capital of France?", { { 0, "Paris", 10 }, { 3, "Lyon", 0 } }),
-        };
+        const QVector<TestRecord> original = fewAnswers();
         const Quiz quiz = TestExport::toQuiz(QStringLiteral("Few"), QString(), original);
         const TestExport::Result out = TestExport::write(quiz, Format::Gift);
         QVERIFY2(out.ok(), qPrintable(out.error));
@@ -278,6 +284,143 @@ private Q_SLOTS:
 
         const Quiz none = TestExport::toQuiz(QStringLiteral("Few"), QString(), original.mid(0, 2));
         QVERIFY(!TestExport::write(none, Format::Gift).ok());
+    }
+
+    // Moodle's multiple choice refuses a question with fewer than two answers (and its import
+    // stops at it), and a QTI choiceInteraction holds at least one choice: such questions are
+    // left out and named, the others keep their numbers, and with none left nothing is written.
+    void questionsWithTooFewAnswers_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QStringList>("report");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<int>("noneLeftOf"); // the first questions, of which none can be kept
+        QTest::addColumn<QString>("noneLeft");
+
+        QTest::newRow("Moodle XML: two answers or more")
+            << int(Format::MoodleXml)
+            << QStringList{ "question 1: no answer; Moodle XML holds multiple choice with two "
+                            "answers or more, left out",
+                            "question 2: one answer; Moodle XML holds multiple choice with two "
+                            "answers or more, left out",
+                            "question 3: one answer; Moodle XML holds multiple choice with two "
+                            "answers or more, left out" }
+            << QStringList{ "Capital of France? | Paris | Lyon" } << 3
+            << "no question has two answers or more, which Moodle XML needs for multiple choice";
+        // Moodle reads Aiken into its multiple choice too; what Aiken cannot hold at all
+        // (not exactly one right answer) is named in its own words.
+        QTest::newRow("Aiken: two answers or more, with text")
+            << int(Format::Aiken)
+            << QStringList{ "question 1: 0 answers with positive points; Aiken holds questions "
+                            "with exactly one, left out",
+                            "question 2: one answer; Aiken holds multiple choice with two answers "
+                            "or more, left out",
+                            "question 3: 0 answers with positive points; Aiken holds questions "
+                            "with exactly one, left out",
+                            "question 4: Aiken keeps which answer is right, not the points (nor "
+                            "any other question's)" }
+            << QStringList{ "Capital of France? | Paris | Lyon" } << 3
+            << "no question has exactly one answer with positive points, which is all Aiken "
+               "holds";
+        QTest::newRow("QTI 2.1: one answer or more")
+            << int(Format::Qti)
+            << QStringList{ "question 1: no answer; QTI 2.1 holds multiple choice with one answer "
+                            "or more, left out" }
+            << QStringList{ "Tick if true | It is", "Only a wrong one | No",
+                            "Capital of France? | Paris | Lyon" }
+            << 1 << "no question has an answer, which QTI 2.1 needs for multiple choice";
+    }
+    void questionsWithTooFewAnswers()
+    {
+        QFETCH(int, format);
+        QFETCH(QStringList, report);
+        QFETCH(QStringList, kept);
+        QFETCH(int, noneLeftOf);
+        QFETCH(QString, noneLeft);
+        const QVector<TestRecord> original = fewAnswers();
+        const Quiz quiz = TestExport::toQuiz(QStringLiteral("Few"), QString(), original);
+        const TestExport::Result out = TestExport::write(quiz, Format(format));
+        QVERIFY2(out.ok(), qPrintable(out.error));
+        QCOMPARE(out.report, report);
+        QCOMPARE(out.written, int(kept.size()));
+        const TestImport::Result back = reimport(out.bytes);
+        QVERIFY2(back.ok(), qPrintable(back.refusals.join('\n') + back.error));
+        QStringList backTexts;
+        for (const TestRecord &r : back.questions)
+            backTexts.append(texts(r));
+        QCOMPARE(backTexts, kept);
+
+        if (Format(format) == Format::MoodleXml) {
+            const QString xml = QString::fromUtf8(out.bytes);
+            QCOMPARE(xml.count("type=\"multichoice\""), 1);
+            QVERIFY2(xml.contains("<text>Question 4</text>"), qPrintable(xml));
+        } else if (Format(format) == Format::Qti) {
+            // What the schema asks of every item, and a test and manifest that name only the
+            // items the package holds.
+            QString error;
+            const QList<ZipArchive::Entry> entries = ZipArchive::read(out.bytes, &error);
+            QStringList names;
+            for (const ZipArchive::Entry &e : entries) {
+                names.append(e.name);
+                if (!e.name.startsWith("items/"))
+                    continue;
+                const QString item = QString::fromUtf8(e.data);
+                QVERIFY2(item.contains("<simpleChoice") && item.contains("<mapEntry"),
+                         qPrintable(item));
+            }
+            QCOMPARE(names,
+                     QStringList({ "imsmanifest.xml", "test.xml", "items/item2.xml",
+                                   "items/item3.xml", "items/item4.xml" }));
+            for (int e = 0; e < 2; ++e) {
+                const QString document = QString::fromUtf8(entries.at(e).data);
+                QVERIFY2(!document.contains("item1"), qPrintable(document));
+                QVERIFY2(document.contains("items/item4.xml"), qPrintable(document));
+            }
+        }
+
+        const TestExport::Result none = TestExport::write(
+            TestExport::toQuiz(QStringLiteral("Few"), QString(), original.mid(0, noneLeftOf)),
+            Format(format));
+        QVERIFY(!none.ok());
+        QCOMPARE(none.error, noneLeft);
+        QCOMPARE(none.bytes, QByteArray());
+    }
+
+    // A test never saved has no title: Moodle would make a category without a name of
+    // "$course$/top/", so Moodle XML and GIFT write no category and the questions go where the
+    // import puts them. GIFT keeps the notes as comments; Moodle XML has no place for them.
+    void untitledTestHasNoCategory_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QStringList>("report");
+
+        QTest::newRow("Moodle XML")
+            << int(Format::MoodleXml)
+            << QStringList{ "the notes: Moodle XML keeps them as the description of the test's "
+                            "category, and a test without a title has none, left out" };
+        QTest::newRow("GIFT") << int(Format::Gift) << QStringList();
+    }
+    void untitledTestHasNoCategory()
+    {
+        QFETCH(int, format);
+        QFETCH(QStringList, report);
+        const QVector<TestRecord> original
+            = { question(1, "Capital of France?", { { 0, "Paris", 10 }, { 1, "Lyon", 0 } }) };
+        const TestExport::Result out = TestExport::write(
+            TestExport::toQuiz(QString(), QStringLiteral("Unsaved notes"), original),
+            Format(format));
+        QVERIFY2(out.ok(), qPrintable(out.error));
+        QCOMPARE(out.report, report);
+        const QString text = QString::fromUtf8(out.bytes);
+        QVERIFY2(!text.contains("$course$") && !text.contains("category", Qt::CaseInsensitive),
+                 qPrintable(text));
+        if (Format(format) == Format::Gift)
+            QVERIFY2(text.startsWith("// Unsaved notes\n"), qPrintable(text));
+        const TestImport::Result back = reimport(out.bytes);
+        QVERIFY2(back.ok(), qPrintable(back.refusals.join('\n') + back.error));
+        QCOMPARE(back.title, QStringLiteral("fallback"));
+        QCOMPARE(back.questions.size(), 1);
+        QCOMPARE(texts(back.questions.at(0)), texts(original.at(0)));
     }
 
     // An answer whose text begins with "%" keeps its text and its points through GIFT,
@@ -361,6 +504,15 @@ private Q_SLOTS:
             << franceAiken
             << QStringList{ "question 1, answer b: the right answer has no text, the question "
                             "left out" }
+            << QStringList{ "Capital of France? | *Paris | Lyon" };
+        // Moodle reads Aiken into its multiple choice, which refuses a question of one answer.
+        QTest::newRow("one answer with text")
+            << QVector<TestRecord>{ question(1, "Capital of Spain?",
+                                             { { 0, "Madrid", 100 }, { 1, " ", 0 } }),
+                                    france }
+            << franceAiken
+            << QStringList{ "question 1: one answer; Aiken holds multiple choice with two answers "
+                            "or more, left out" }
             << QStringList{ "Capital of France? | *Paris | Lyon" };
         QTest::newRow("braces in the texts")
             << QVector<TestRecord>{ question(1, "Which set is {1, 2}?",

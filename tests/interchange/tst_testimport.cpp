@@ -156,6 +156,77 @@ private Q_SLOTS:
                                "-99..100, taken as 100" }));
     }
 
+    // A test holds whole points: what the file gives is rounded as the composer rounds what
+    // an author types (a half to the even neighbour: "2.5" is stored as 2), and the report
+    // names the value read and the points it became.
+    void qtiPointsRoundAsTheComposerDoes_data()
+    {
+        QTest::addColumn<QString>("mapped");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QStringList>("report");
+
+        const QString at = "line 1, item \"Half\", choice \"A\": ";
+        const QString import = "line 1, item \"Half\" (question 1 of the test), answer a: ";
+        QTest::newRow("2.5 down to even")
+            << "2.5" << 2
+            << QStringList{ at + "2.5 points rounded to 2, as the composer rounds them" };
+        QTest::newRow("3.5 up to even")
+            << "3.5" << 4
+            << QStringList{ at + "3.5 points rounded to 4, as the composer rounds them" };
+        QTest::newRow("-2.5 up to even")
+            << "-2.5" << -2
+            << QStringList{ at + "-2.5 points rounded to -2, as the composer rounds them" };
+        QTest::newRow("0.5 down to 0")
+            << "0.5" << 0
+            << QStringList{ at + "0.5 points rounded to 0, as the composer rounds them" };
+        QTest::newRow("not a half: nearest")
+            << "2.6" << 3
+            << QStringList{ at + "2.6 points rounded to 3, as the composer rounds them" };
+        QTest::newRow("whole: nothing to say") << "7" << 7 << QStringList();
+        QTest::newRow("100.5 rounds to 100, within the range")
+            << "100.5" << 100
+            << QStringList{ at + "100.5 points rounded to 100, as the composer rounds them" };
+        QTest::newRow("-99.5 rounds to -100, then brought within")
+            << "-99.5" << -99
+            << QStringList{ at + "-99.5 points rounded to -100, as the composer rounds them",
+                            import + "-99.5 is outside -99..100, taken as -99" };
+    }
+    void qtiPointsRoundAsTheComposerDoes()
+    {
+        QFETCH(QString, mapped);
+        QFETCH(int, points);
+        QFETCH(QStringList, report);
+        const QByteArray item
+            = "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" "
+              "identifier=\"i\" title=\"Half\" adaptive=\"false\" timeDependent=\"false\">"
+              "<responseDeclaration identifier=\"R\" cardinality=\"multiple\" "
+              "baseType=\"identifier\"><mapping defaultValue=\"0\">"
+              "<mapEntry mapKey=\"A\" mappedValue=\""
+            + mapped.toUtf8()
+            + "\"/><mapEntry mapKey=\"B\" mappedValue=\"1\"/></mapping></responseDeclaration>"
+              "<itemBody><choiceInteraction responseIdentifier=\"R\" maxChoices=\"0\">"
+              "<prompt>Which?</prompt><simpleChoice identifier=\"A\">a</simpleChoice>"
+              "<simpleChoice identifier=\"B\">b</simpleChoice></choiceInteraction></itemBody>"
+              "</assessmentItem>\n";
+        const TestImport::Result r = TestImport::importBytes(item, TestImport::Options());
+        QVERIFY2(r.ok(), qPrintable(r.error + r.refusals.join('\n')));
+        QCOMPARE(r.format, Format::Qti);
+        QCOMPARE(int(r.questions.at(0).slots[0].points), points);
+        QCOMPARE(r.report, report);
+    }
+
+    // Percentages become points by the same rule: 12.5 % is 12 points, as "12.5" typed.
+    void percentagesRoundAsTheComposerDoes()
+    {
+        const QByteArray gift = "::Q1:: Which? {\n~%12.5%a\n~%87.5%b\n~%-12.5%c\n}\n";
+        const TestImport::Result r = TestImport::importBytes(gift, TestImport::Options());
+        QVERIFY2(r.ok(), qPrintable(r.error + r.refusals.join('\n')));
+        QCOMPARE(r.format, Format::Gift);
+        QCOMPARE(int(r.questions.at(0).slots[0].points), 12);
+        QCOMPARE(int(r.questions.at(0).slots[1].points), 88);
+        QCOMPARE(int(r.questions.at(0).slots[2].points), -12);
+    }
+
     // Neither is a text to cut: both are refused even with lossy.
     void alwaysRefused_data()
     {
