@@ -1,6 +1,8 @@
 #include "helpservice.h"
 
+#include "chromeaccessibility.h"
 #include "helppages.h"
+#include "textpageaccessible.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,26 +12,61 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
-// The help pages' browser. A modal window (the test file dialog, a message box) blocks every
-// window outside it, so while one shows the help window lives inside it, where it can still be
-// read, scrolled and closed; when that window goes, the help window leaves it and stays open.
-class HelpWindow : public QTextBrowser
+// The page: every page, also one reached by a link, in the language of the programs' texts.
+class HelpPage : public QTextBrowser
+{
+public:
+    explicit HelpPage(QWidget *parent) : QTextBrowser(parent)
+    {
+        setObjectName(QStringLiteral("helpPage"));
+        setOpenExternalLinks(false);
+        setSearchPaths({ QStringLiteral(":/help") });
+    }
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || resource.isNull())
+            return resource;
+        const QString html = resource.typeId() == QMetaType::QString
+            ? resource.toString()
+            : QString::fromUtf8(resource.toByteArray());
+        return HelpPages::translated(html, QFileInfo(name.path()).fileName());
+    }
+};
+
+// The help pages' window: the page fills it, and a screen reader finds a window holding a
+// document. A modal window (the test file dialog, a message box) blocks every window outside
+// it, so while one shows the help window lives inside it, where it can still be read, scrolled
+// and closed; when that window goes, the help window leaves it and stays open.
+class HelpWindow : public QWidget
 {
 public:
     HelpWindow()
     {
         setObjectName(QStringLiteral("helpWindow"));
         setAttribute(Qt::WA_DeleteOnClose, false);
-        setOpenExternalLinks(false);
-        setSearchPaths({ QStringLiteral(":/help") });
+        TextPageAccessible::install();
+        ChromeAccessibility::markMainWindow(this);
+        m_page = new HelpPage(this);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_page);
+        setFocusProxy(m_page);
+        // The keys go to the page whenever the window has the keyboard.
+        m_page->setFocus();
         resize(560, 480);
         // The keyboard's way out, beside the desktop's close button.
         auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(close, &QShortcut::activated, this, &QWidget::close);
     }
+
+    QTextBrowser *page() const { return m_page; }
 
     // Inside the modal window that has the user now, or on its own when there is none.
     void moveBeside(QWidget *modal)
@@ -49,18 +86,6 @@ public:
     }
 
 protected:
-    // Every page, also one reached by a link, in the language of the programs' texts.
-    QVariant loadResource(int type, const QUrl &name) override
-    {
-        QVariant resource = QTextBrowser::loadResource(type, name);
-        if (type != QTextDocument::HtmlResource || resource.isNull())
-            return resource;
-        const QString html = resource.typeId() == QMetaType::QString
-            ? resource.toString()
-            : QString::fromUtf8(resource.toByteArray());
-        return HelpPages::translated(html, QFileInfo(name.path()).fileName());
-    }
-
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
@@ -78,8 +103,11 @@ protected:
                 });
             }
         }
-        return QTextBrowser::eventFilter(watched, event);
+        return QWidget::eventFilter(watched, event);
     }
+
+private:
+    HelpPage *m_page;
 };
 
 } // namespace
@@ -89,10 +117,14 @@ HelpWindowService::~HelpWindowService()
     delete m_window;
 }
 
-// Out of line: QPointer needs the complete type, which the header only names.
-QTextBrowser *HelpWindowService::window() const
+QWidget *HelpWindowService::window() const
 {
     return m_window;
+}
+
+QTextBrowser *HelpWindowService::page() const
+{
+    return m_window ? static_cast<HelpWindow *>(m_window.data())->page() : nullptr;
 }
 
 void HelpWindowService::showHelp(const QString &topic)
@@ -103,8 +135,9 @@ void HelpWindowService::showHelp(const QString &topic)
     QString page = QStringLiteral(":/help/%1.html").arg(topic);
     if (topic.isEmpty() || !QFile::exists(page))
         page = QStringLiteral(":/help/%1.html").arg(m_programTopic);
-    m_window->setSource(QUrl(QStringLiteral("qrc") + page));
-    m_window->setWindowTitle(m_window->documentTitle());
+    QTextBrowser *browser = this->page();
+    browser->setSource(QUrl(QStringLiteral("qrc") + page));
+    m_window->setWindowTitle(browser->documentTitle());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QTextBrowser;
+class QWidget;
 
 // Opens the program's help at a topic; F1 in any window asks for it.
 class HelpService
@@ -22,11 +23,13 @@ public:
     explicit HelpWindowService(const QString &programTopic) : m_programTopic(programTopic) { }
     ~HelpWindowService() override;
     void showHelp(const QString &topic) override;
-    QTextBrowser *window() const;
+    // The help window, and the browser in it that shows the page; null before the first help.
+    QWidget *window() const;
+    QTextBrowser *page() const;
 
 private:
     QString m_programTopic;
-    QPointer<QTextBrowser> m_window;
+    QPointer<QWidget> m_window;
 };
 
 // The help pages: "exam" and "composer" are the programs' own; the test file dialog's topic 4

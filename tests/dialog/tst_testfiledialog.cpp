@@ -1211,12 +1211,12 @@ void TestTestFileDialog::helpWindowWorksWhileDialogIsModal()
     QCOMPARE(QApplication::activeModalWidget(), m_dialog.get());
 
     click("lblCHelp");
-    QTextBrowser *help = helpWindows.window();
+    QWidget *help = helpWindows.window();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(help));
     help->resize(240, 120);
-    QScrollBar *scroll = help->verticalScrollBar();
+    QScrollBar *scroll = helpWindows.page()->verticalScrollBar();
     QTRY_VERIFY(scroll->maximum() > 0);
     QCOMPARE(scroll->value(), 0);
     QTest::keyClick(help->windowHandle(), Qt::Key_PageDown);
