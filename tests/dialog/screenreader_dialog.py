@@ -7,6 +7,8 @@ import time
 import pyatspi
 
 FAILURES = []
+# The program read, as screenreader_dialog.sh started it.
+PROGRAM = os.environ.get('SCREENREADER_PROGRAM', 'QuizzanE')
 
 
 def check(condition, message):
@@ -28,7 +30,7 @@ def find_window(name, role, seconds=60):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != 'QuizzanE':
+            if app is None or app.name != PROGRAM:
                 continue
             for window in app:
                 if (window is not None and window.name == name

@@ -2,7 +2,8 @@
 # The exam's test file dialog read through AT-SPI, the way a screen reader reads it: under Xvfb,
 # in a D-Bus session of its own with the accessibility bus, with pyatspi. The exam starts on a
 # folder holding one test, so that the dialog opens with it selected. Another script may read
-# the exam instead, started with the arguments given after it (the test's name: geography.tst).
+# the exam instead, started with the arguments given after it (the test's name: geography.tst),
+# or the program SCREENREADER_PROGRAM names (QuizzanC).
 # usage: screenreader_dialog.sh BIN_DIR [SCRIPT [EXAM_ARGUMENTS...]]
 #        (exit 77: the tools are not installed)
 set -uo pipefail
@@ -19,7 +20,8 @@ done
 
 # Not beside the build's Modify, which the exam would start.
 work=$(mktemp -d)
-cp "$bin/QuizzanE" "$work/"
+export SCREENREADER_PROGRAM=${SCREENREADER_PROGRAM:-QuizzanE}
+cp "$bin/$SCREENREADER_PROGRAM" "$work/"
 cp "$bin/examples/geography.tst" "$work/"
 
 . "$here/../support/xvfb.sh"
@@ -41,7 +43,7 @@ dbus-run-session -- bash -c '
     [ -e "$SCREENREADER_READY" ] || ! kill -0 $reader 2>/dev/null && break
     sleep 0.1
   done
-  (cd "$2" && shift 3 && exec ./QuizzanE "$@" >exam.log 2>&1) &
+  (cd "$2" && shift 3 && exec "./$SCREENREADER_PROGRAM" "$@" >exam.log 2>&1) &
   exam=$!
   wait $reader
   status=$?
