@@ -58,6 +58,7 @@ const QList<Command> &commands()
               "              as comments\n"
               "  Aiken       only questions with exactly one answer with positive points, and no\n"
               "              points\n"
+              "A question needs two answers (QTI 2.1: one) to be written as multiple choice.\n"
               "Every answer whose fraction moved and every question left out is listed.\n") },
         { QStringLiteral("import"),
           { QStringLiteral("IN"), QStringLiteral("OUT.tst") },

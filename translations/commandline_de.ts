@@ -642,36 +642,6 @@ das eine Testdatei nicht aufnehmen kann.
         <translation>Schreibt einen Test in einem Austauschformat.</translation>
     </message>
     <message>
-        <source>The format follows from OUT&apos;s extension (.xml Moodle XML, .gift GIFT, .zip a QTI 2.1
-content package) or from --format; Aiken only when named.
-  QTI 2.1     every text and every point exactly; title and notes in the test
-  Moodle XML  one multichoice question per question (single when exactly one
-              answer has positive points); each answer&apos;s fraction is its share of
-              the question&apos;s positive points, moved to the nearest value Moodle
-              takes; the title and notes as the category and its description
-  GIFT        the same questions and fractions; the title as $CATEGORY:, the notes
-              as comments
-  Aiken       only questions with exactly one answer with positive points, and no
-              points
-Every answer whose fraction moved and every question left out is listed.
-</source>
-        <translation>Das Format ergibt sich aus der Endung von OUT (.xml Moodle XML, .gift GIFT, .zip ein
-QTI-2.1-Inhaltspaket) oder aus --format; Aiken nur, wenn es genannt wird.
-  QTI 2.1     jeder Text und jeder Punkt genau; Titel und Anmerkungen im Test
-  Moodle XML  eine Frage „multichoice“ je Frage („single“, wenn genau eine Antwort
-              positive Punkte hat); der Anteil („fraction“) jeder Antwort ist ihr
-              Anteil an den positiven Punkten der Frage, gerundet auf den nächsten
-              Wert, den Moodle annimmt; Titel und Anmerkungen als Kategorie und
-              deren Beschreibung
-  GIFT        dieselben Fragen und Anteile; der Titel als $CATEGORY:, die
-              Anmerkungen als Kommentare
-  Aiken       nur Fragen mit genau einer Antwort mit positiven Punkten, und ohne
-              Punkte
-Jede Antwort, deren Anteil gerundet wurde, und jede ausgelassene Frage wird
-aufgeführt.
-</translation>
-    </message>
-    <message>
         <source>Makes a test file from Moodle XML, GIFT, Aiken or QTI 2.1.</source>
         <translation>Erstellt eine Testdatei aus Moodle XML, GIFT, Aiken oder QTI 2.1.</translation>
     </message>
@@ -848,6 +818,39 @@ verweigerte Eingabe (dann wird nichts geschrieben).</translation>
     <message>
         <source>%1: variant: --pick %2, but %3 holds %4</source>
         <translation>%1: variant: --pick %2, aber %3 enthält %4</translation>
+    </message>
+    <message>
+        <source>The format follows from OUT&apos;s extension (.xml Moodle XML, .gift GIFT, .zip a QTI 2.1
+content package) or from --format; Aiken only when named.
+  QTI 2.1     every text and every point exactly; title and notes in the test
+  Moodle XML  one multichoice question per question (single when exactly one
+              answer has positive points); each answer&apos;s fraction is its share of
+              the question&apos;s positive points, moved to the nearest value Moodle
+              takes; the title and notes as the category and its description
+  GIFT        the same questions and fractions; the title as $CATEGORY:, the notes
+              as comments
+  Aiken       only questions with exactly one answer with positive points, and no
+              points
+A question needs two answers (QTI 2.1: one) to be written as multiple choice.
+Every answer whose fraction moved and every question left out is listed.
+</source>
+        <translation>Das Format ergibt sich aus der Endung von OUT (.xml Moodle XML, .gift GIFT, .zip ein
+QTI-2.1-Inhaltspaket) oder aus --format; Aiken nur, wenn es genannt wird.
+  QTI 2.1     jeder Text und jeder Punkt genau; Titel und Anmerkungen im Test
+  Moodle XML  eine Frage „multichoice“ je Frage („single“, wenn genau eine Antwort
+              positive Punkte hat); der Anteil („fraction“) jeder Antwort ist ihr
+              Anteil an den positiven Punkten der Frage, gerundet auf den nächsten
+              Wert, den Moodle annimmt; Titel und Anmerkungen als Kategorie und
+              deren Beschreibung
+  GIFT        dieselben Fragen und Anteile; der Titel als $CATEGORY:, die
+              Anmerkungen als Kommentare
+  Aiken       nur Fragen mit genau einer Antwort mit positiven Punkten, und ohne
+              Punkte
+Eine Frage braucht zwei Antworten (QTI 2.1: eine), um als Mehrfachauswahl geschrieben
+zu werden.
+Jede Antwort, deren Anteil gerundet wurde, und jede ausgelassene Frage wird
+aufgeführt.
+</translation>
     </message>
 </context>
 <context>

@@ -642,35 +642,6 @@ fichier de test ne peut pas contenir.
         <translation>Écrit un test dans un format d&apos;échange.</translation>
     </message>
     <message>
-        <source>The format follows from OUT&apos;s extension (.xml Moodle XML, .gift GIFT, .zip a QTI 2.1
-content package) or from --format; Aiken only when named.
-  QTI 2.1     every text and every point exactly; title and notes in the test
-  Moodle XML  one multichoice question per question (single when exactly one
-              answer has positive points); each answer&apos;s fraction is its share of
-              the question&apos;s positive points, moved to the nearest value Moodle
-              takes; the title and notes as the category and its description
-  GIFT        the same questions and fractions; the title as $CATEGORY:, the notes
-              as comments
-  Aiken       only questions with exactly one answer with positive points, and no
-              points
-Every answer whose fraction moved and every question left out is listed.
-</source>
-        <translation>Le format découle de l&apos;extension de OUT (.xml Moodle XML, .gift GIFT, .zip un paquet
-de contenu QTI 2.1) ou de --format&#xa0;; Aiken seulement s&apos;il est nommé.
-  QTI 2.1     tous les textes et points exactement&#xa0;; titre et remarques dans le test
-  Moodle XML  une question «&#xa0;multichoice&#xa0;» par question («&#xa0;single&#xa0;» quand exactement
-              une réponse a des points positifs)&#xa0;; la fraction de chaque réponse est
-              sa part des points positifs de la question, ramenée à la valeur la plus
-              proche que Moodle accepte&#xa0;; le titre et les remarques comme catégorie
-              et description de celle-ci
-  GIFT        les mêmes questions et fractions&#xa0;; le titre comme $CATEGORY:, les
-              remarques comme commentaires
-  Aiken       seulement les questions avec exactement une réponse à points
-              positifs, et sans points
-Chaque réponse dont la fraction a bougé et chaque question écartée sont listées.
-</translation>
-    </message>
-    <message>
         <source>Makes a test file from Moodle XML, GIFT, Aiken or QTI 2.1.</source>
         <translation>Crée un fichier de test à partir de Moodle XML, GIFT, Aiken ou QTI 2.1.</translation>
     </message>
@@ -847,6 +818,38 @@ sans --seed, une graine est choisie et affichée.
     <message>
         <source>%1: variant: --pick %2, but %3 holds %4</source>
         <translation>%1: variant: --pick %2, mais %3 contient %4</translation>
+    </message>
+    <message>
+        <source>The format follows from OUT&apos;s extension (.xml Moodle XML, .gift GIFT, .zip a QTI 2.1
+content package) or from --format; Aiken only when named.
+  QTI 2.1     every text and every point exactly; title and notes in the test
+  Moodle XML  one multichoice question per question (single when exactly one
+              answer has positive points); each answer&apos;s fraction is its share of
+              the question&apos;s positive points, moved to the nearest value Moodle
+              takes; the title and notes as the category and its description
+  GIFT        the same questions and fractions; the title as $CATEGORY:, the notes
+              as comments
+  Aiken       only questions with exactly one answer with positive points, and no
+              points
+A question needs two answers (QTI 2.1: one) to be written as multiple choice.
+Every answer whose fraction moved and every question left out is listed.
+</source>
+        <translation>Le format découle de l&apos;extension de OUT (.xml Moodle XML, .gift GIFT, .zip un paquet
+de contenu QTI 2.1) ou de --format&#xa0;; Aiken seulement s&apos;il est nommé.
+  QTI 2.1     tous les textes et points exactement&#xa0;; titre et remarques dans le test
+  Moodle XML  une question «&#xa0;multichoice&#xa0;» par question («&#xa0;single&#xa0;» quand exactement
+              une réponse a des points positifs)&#xa0;; la fraction de chaque réponse est
+              sa part des points positifs de la question, ramenée à la valeur la plus
+              proche que Moodle accepte&#xa0;; le titre et les remarques comme catégorie
+              et description de celle-ci
+  GIFT        les mêmes questions et fractions&#xa0;; le titre comme $CATEGORY:, les
+              remarques comme commentaires
+  Aiken       seulement les questions avec exactement une réponse à points
+              positifs, et sans points
+Une question a besoin de deux réponses (QTI 2.1&#xa0;: une) pour être écrite en choix
+multiple.
+Chaque réponse dont la fraction a bougé et chaque question écartée sont listées.
+</translation>
     </message>
 </context>
 <context>
