@@ -27,7 +27,26 @@ public:
         setSearchPaths({ QStringLiteral(":/help") });
     }
 
+    // A new page is told to a screen reader as it reads the page.
+    void backward() override
+    {
+        TextPageAccessible::changeAsRead(this, [this] { QTextBrowser::backward(); });
+    }
+    void forward() override
+    {
+        TextPageAccessible::changeAsRead(this, [this] { QTextBrowser::forward(); });
+    }
+    void reload() override
+    {
+        TextPageAccessible::changeAsRead(this, [this] { QTextBrowser::reload(); });
+    }
+
 protected:
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override
+    {
+        TextPageAccessible::changeAsRead(this, [&] { QTextBrowser::doSetSource(name, type); });
+    }
+
     QVariant loadResource(int type, const QUrl &name) override
     {
         QVariant resource = QTextBrowser::loadResource(type, name);

@@ -10,6 +10,60 @@
 
 namespace {
 
+// The page whose change is being told as read, and the handler that was in place before.
+QTextBrowser *changingPage = nullptr;
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+// Hands an event on the way it went before the change began.
+void tellOn(QAccessibleEvent *event)
+{
+    const QAccessible::UpdateHandler own = QAccessible::installUpdateHandler(handlerBefore);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(own);
+}
+
+void tellAsRead(QAccessibleEvent *event)
+{
+    if (!changingPage || event->object() != changingPage) {
+        tellOn(event);
+        return;
+    }
+    // The document holds the change already: its reading text at the change's offsets.
+    const auto read = [](int position, qsizetype length) {
+        return ReadingText::of(changingPage->document()).mid(position, length);
+    };
+    const auto blanks
+        = [](const QString &removed) { return QString(removed.size(), QLatin1Char(' ')); };
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto *inserted = static_cast<QAccessibleTextInsertEvent *>(event);
+        QAccessibleTextInsertEvent told(
+            changingPage, inserted->changePosition(),
+            read(inserted->changePosition(), inserted->textInserted().size()));
+        tellOn(&told);
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        // What went is no longer in the document; its length is what counts.
+        const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+        QAccessibleTextRemoveEvent told(changingPage, removed->changePosition(),
+                                        blanks(removed->textRemoved()));
+        tellOn(&told);
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+        QAccessibleTextUpdateEvent told(
+            changingPage, updated->changePosition(), blanks(updated->textRemoved()),
+            read(updated->changePosition(), updated->textInserted().size()));
+        tellOn(&told);
+        break;
+    }
+    default:
+        tellOn(event);
+    }
+}
+
 QAccessibleInterface *textPageInterface(const QString &className, QObject *object)
 {
     // Asked once for each class from the object's own up to QObject: a subclass of the
@@ -34,6 +88,21 @@ void TextPageAccessible::install()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void TextPageAccessible::changeAsRead(QTextBrowser *browser, const std::function<void()> &change)
+{
+    if (changingPage) {
+        // Within a change already told as read (a link followed while a page loads).
+        change();
+        return;
+    }
+    changingPage = browser;
+    handlerBefore = QAccessible::installUpdateHandler(tellAsRead);
+    change();
+    QAccessible::installUpdateHandler(handlerBefore);
+    handlerBefore = nullptr;
+    changingPage = nullptr;
 }
 
 QTextBrowser *TextPageAccessible::browser() const

@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include <functional>
+
 class QTextBrowser;
 
 // A page shown in a text browser (the help window's) as a screen reader reads it: a read-only
@@ -15,6 +17,12 @@ public:
 
     // Every QTextBrowser is read this way from now on; any number of calls.
     static void install();
+
+    // Runs change, a new page shown in browser (a source set, a step through its history),
+    // telling the text changes Qt reports meanwhile with the reading text in place of the
+    // document's own characters, at the same offsets. Qt tells a new page as an insertion of
+    // the document's raw text, markers and all.
+    static void changeAsRead(QTextBrowser *browser, const std::function<void()> &change);
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;

@@ -1,6 +1,7 @@
 """Opens a program's help through AT-SPI, as a screen reader user does (the Help button's press
-action), and reads the page as a screen reader reads it: the window, the document in it, its
-text line by line at offsets, a caret it sets and the caret the program then reports. Run by
+action), and reads the page as a screen reader reads it: the window, the document in it, the
+new page's text as its change is told, the text line by line at offsets, a caret it sets and
+the caret the program then reports. Run by
 tests/dialog/screenreader_dialog.sh inside its own D-Bus session and X display, for the exam
 (SCREENREADER_PROGRAM unset, in English) or for the composer in German."""
 import os
@@ -36,12 +37,21 @@ PAGES = {
 }
 
 CARETS = []
+INSERTED = []
 
 
 def caret_moved(event):
     try:
         CARETS.append((event.source.getRoleName(), event.detail1))
     except Exception:  # a node gone before its event is read
+        pass
+
+
+def text_inserted(event):
+    try:
+        if event.source.getRoleName() == 'document frame':
+            INSERTED.append((event.detail1, event.detail2, event.any_data))
+    except Exception:
         pass
 
 
@@ -81,6 +91,13 @@ def read_page(expected):
           f'{len(whole)} characters read, {text.characterCount} counted')
     hidden = sorted({f'U+{ord(c):04X}' for c in whole if hidden_character(c)})
     check(not hidden, f'the text holds {hidden}')
+    # The new page told as inserted text: what is then read at those offsets, no markers.
+    pump_until(lambda: INSERTED, 10)
+    check(INSERTED, 'the new page was not told')
+    for start, length, inserted in INSERTED:
+        check(isinstance(inserted, str) and len(inserted) == length
+              and inserted == whole[start:start + length],
+              f'the page was told as {inserted[:80]!r}... at {start}, {length} characters')
 
     for line in expected['lines']:
         at = whole.find(line + '\n')
@@ -111,6 +128,7 @@ def read_page(expected):
 def main():
     expected = PAGES[PROGRAM]
     pyatspi.Registry.registerEventListener(caret_moved, 'object:text-caret-moved')
+    pyatspi.Registry.registerEventListener(text_inserted, 'object:text-changed:insert')
     pump(0.5)
     listening()
     if PROGRAM == 'QuizzanE' and not answer_name_prompt():
