@@ -84,6 +84,18 @@ QRect clickAreaRect(const FacePlaces &face)
     return twipsRect(face.rest, face.size).united(twipsRect(face.pressed, face.size));
 }
 
+// A preview field as a screen reader reads it: its caption ("Test Title :" without the colon),
+// then its value.
+QString captioned(const QLabel *caption, const QString &value)
+{
+    const QString name = caption->text().remove(QLatin1Char(':')).trimmed();
+    const QString trimmed = value.trimmed();
+    return trimmed.isEmpty() ? name
+                             //: A preview field as a screen reader reads it: the field's
+                             //: caption, then its value.
+                             : TestFileDialog::tr("%1: %2").arg(name, trimmed);
+}
+
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -98,6 +110,28 @@ bool isEnterKey(const QKeyEvent *key)
 }
 
 } // namespace
+
+// A file of the file list. A screen reader reads the selected file by its name alone, while the
+// preview beside it says whether it is a test and which: the item tells it too, read from the
+// file when the reader asks.
+class TestFileDialog::FileItem : public QListWidgetItem
+{
+public:
+    FileItem(const QString &name, const QString &path, const TestFileDialog *dialog)
+        : QListWidgetItem(name), m_path(path), m_dialog(dialog)
+    { }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleDescriptionRole)
+            return m_dialog->spokenPreview(TestPreview::ofFile(m_path));
+        return QListWidgetItem::data(role);
+    }
+
+private:
+    QString m_path;
+    const TestFileDialog *m_dialog;
+};
 
 TestFileDialog::TestFileDialog(Flavour flavour, const Services &services,
                                const QString &backgroundPicture, QWidget *parent)
@@ -583,7 +617,8 @@ void TestFileDialog::fillFileList()
         = QDir(m_folder).entryList({ QStringLiteral("*.tst") }, QDir::Files,
                                    QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     for (const QString &name : names) {
-        auto *item = new QListWidgetItem(name, FileList);
+        auto *item = new FileItem(name, folderPrefix() + name, this);
+        FileList->addItem(item);
         item->setToolTip(name);
     }
 }
@@ -631,20 +666,31 @@ void TestFileDialog::showPreview(const TestPreview &preview)
     lblNumQ->setText(preview.questions);
     lblPoints->setText(preview.points);
     lblNotes->setText(preview.notes);
-    const std::pair<QLabel *, QLabel *> captioned[] = { { lblNameT, lblTTitle },
-                                                        { lblQuesT, lblNumQ },
-                                                        { lblMPoint, lblPoints },
-                                                        { lblNotL, lblNotes } };
-    for (const auto &[caption, field] : captioned) {
-        const QString name = caption->text().remove(QLatin1Char(':')).trimmed();
-        const QString value = field->text().trimmed();
-        field->setAccessibleName(value.isEmpty() ? name
-                                                 //: A preview field as a screen reader reads it:
-                                                 //: the field's caption, then its value.
-                                                 : tr("%1: %2").arg(name, value));
-    }
+    const std::pair<QLabel *, QLabel *> captionedFields[] = { { lblNameT, lblTTitle },
+                                                              { lblQuesT, lblNumQ },
+                                                              { lblMPoint, lblPoints },
+                                                              { lblNotL, lblNotes } };
+    for (const auto &[caption, field] : captionedFields)
+        field->setAccessibleName(captioned(caption, field->text()));
     // Long notes do not fit the field; the whole text is a pointer rest away.
     lblNotes->setToolTip(preview.notes);
+}
+
+QString TestFileDialog::spokenPreview(const TestPreview &preview) const
+{
+    switch (preview.kind) {
+    case TestPreview::Kind::Empty:
+        return QString();
+    case TestPreview::Kind::Test:
+        return QStringList{ captioned(lblNameT, preview.title),
+                            captioned(lblQuesT, preview.questions),
+                            captioned(lblMPoint, preview.points) }
+            .join(QLatin1String(", "));
+    case TestPreview::Kind::NotATest:
+    case TestPreview::Kind::Unreadable:
+        break;
+    }
+    return preview.title;
 }
 
 void TestFileDialog::clearNameAndPreview()
@@ -775,6 +821,12 @@ bool TestFileDialog::eventFilter(QObject *watched, QEvent *event)
         previewSelectedFile();
         return false;
     }
+    // Reached by the keyboard after another folder was opened, the list would name a file that
+    // is not chosen, and Enter would do nothing: the file is chosen as on the first show.
+    if (event->type() == QEvent::FocusIn && watched == FileList
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason
+        && !(m_flavour == Flavour::Composer && m_mode == Mode::SaveAs))
+        chooseListedFileIfNone();
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -830,7 +882,7 @@ void TestFileDialog::showEvent(QShowEvent *event)
     if (m_flavour == Flavour::Composer && m_mode == Mode::SaveAs) {
         txtFileName->setFocus(Qt::OtherFocusReason);
     } else {
-        selectFirstFileIfNone();
+        chooseListedFileIfNone();
         FileList->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -878,11 +930,12 @@ void TestFileDialog::refreshKeptState()
     }
 }
 
-void TestFileDialog::selectFirstFileIfNone()
+void TestFileDialog::chooseListedFileIfNone()
 {
     QListWidgetItem *current = FileList->currentItem();
     if ((current && current->isSelected()) || FileList->count() == 0)
         return;
-    FileList->setCurrentRow(0);
+    // The file the list marks as current is the one a screen reader has just named.
+    FileList->setCurrentRow(current ? FileList->row(current) : 0);
     previewSelectedFile();
 }

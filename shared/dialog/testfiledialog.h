@@ -102,6 +102,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    class FileItem;
+
     void buildControls(const QString &backgroundPicture);
     void buildButtons();
     void layOutPreview();
@@ -120,8 +122,10 @@ private:
     void refreshKeptState();
 
     void previewSelectedFile();
-    void selectFirstFileIfNone();
+    void chooseListedFileIfNone();
     void showPreview(const TestPreview &preview);
+    // The preview in one line, as the file list's items tell it to a screen reader.
+    QString spokenPreview(const TestPreview &preview) const;
     void clearNameAndPreview();
     void setTitleColour(const QColor &colour);
     // A cancel caption as the user reads it: "Exit" and "Cancel" in the user's language.

@@ -102,6 +102,10 @@ private Q_SLOTS:
     void captionDragsTheDialog();
     void openingSelectsTheFirstFile_data();
     void openingSelectsTheFirstFile();
+    void fileListReachedByKeyboardChoosesItsFile_data();
+    void fileListReachedByKeyboardChoosesItsFile();
+    void filesTellTheirPreviewToAScreenReader_data();
+    void filesTellTheirPreviewToAScreenReader();
     void currentFolderPathIsShown();
     void longFolderNamesAreCutInTheMiddle();
     void unreadableFileSaysWhy();
@@ -1135,6 +1139,79 @@ void TestTestFileDialog::openingSelectsTheFirstFile()
     QCOMPARE(text("lblTTitle"), QStringLiteral("World Capitals"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(m_opened, QStringList(m_dir->path() + QStringLiteral("/geography.tst")));
+}
+
+void TestTestFileDialog::fileListReachedByKeyboardChoosesItsFile_data()
+{
+    QTest::addColumn<Flavour>("flavour");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("composer, Open") << Flavour::Composer << "Open"
+                                    << "inner.tst";
+    QTest::newRow("exam") << Flavour::Exam << "Open"
+                          << "inner.tst";
+    // A name typed for Save As is not put over by a file of the list.
+    QTest::newRow("composer, Save As") << Flavour::Composer << "Save As"
+                                       << "typed";
+}
+
+// Another folder opened from the folder list, then Shift+Tab back to the files: the file the
+// list names is the one chosen, and Enter takes it.
+void TestTestFileDialog::fileListReachedByKeyboardChoosesItsFile()
+{
+    QFETCH(Flavour, flavour);
+    QFETCH(QString, mode);
+    QFETCH(QString, name);
+
+    makeDialog(flavour, mode);
+    showDialog();
+    auto *files = control<QListWidget>("FileList");
+    auto *folders = control<QTreeWidget>("DirList");
+    folders->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(folders, Qt::Key_Down);
+    QCOMPARE(folders->currentItem()->text(0), QStringLiteral("Sub"));
+    QTest::keyClick(folders, Qt::Key_Return);
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("Sub"))));
+    if (mode == QLatin1String("Save As"))
+        control<QLineEdit>("txtFileName")->setText(QStringLiteral("typed"));
+
+    QTest::keyClick(folders, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), files);
+    QCOMPARE(control<QLineEdit>("txtFileName")->text(), name);
+    if (mode == QLatin1String("Save As")) {
+        QVERIFY(!files->currentItem() || !files->currentItem()->isSelected());
+        return;
+    }
+    QVERIFY(files->currentItem() && files->currentItem()->isSelected());
+    QCOMPARE(files->currentItem()->text(), name);
+    QCOMPARE(text("lblTTitle"), QStringLiteral("Inner"));
+    QTest::keyClick(files, Qt::Key_Return);
+    QCOMPARE(m_opened, QStringList(m_dir->filePath(QStringLiteral("Sub/inner.tst"))));
+}
+
+void TestTestFileDialog::filesTellTheirPreviewToAScreenReader_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("a test") << "geography.tst"
+                            << "Test Title: World Capitals, Total Questions: 12, Total Points: 30";
+    QTest::newRow("not a test") << "broken.tst"
+                                << "This is not a Test File!";
+}
+
+// Moving through the files, a screen reader speaks each one as it gets the focus, before the
+// preview has followed: each file says itself what the preview will say.
+void TestTestFileDialog::filesTellTheirPreviewToAScreenReader()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, description);
+
+    makeDialog(Flavour::Exam);
+    showDialog();
+    QAccessibleInterface *item
+        = AccessibilityWalker::find(m_dialog.get(), QAccessible::ListItem, file);
+    QVERIFY2(item, qPrintable(AccessibilityWalker::readout(m_dialog.get()).join('\n')));
+    QCOMPARE(item->text(QAccessible::Description), description);
 }
 
 void TestTestFileDialog::currentFolderPathIsShown()
