@@ -443,6 +443,10 @@ void ComposerWindow::showPage()
     const QuestionPage &page = editor.page();
     lblQuestNum->setText(QString::number(editor.displayed()) + QLatin1Char('.'));
     lblTotalQu->setText(QString::number(editor.total()));
+    // A screen reader reads it when the question box gets the focus, as it does after Next,
+    // Back, Delete, New and Open: the author hears which question the box holds.
+    txtQuest->setAccessibleDescription(
+        tr("Question %1 of %2").arg(editor.displayed()).arg(editor.total()));
     txtQuest->setText(page.question);
     for (int i = 0; i < 5; ++i) {
         txtAnswer[i]->setText(page.answers[i]);

@@ -308,6 +308,10 @@ Delete a question before you add another one.</source>
         <translation>Eine Testdatei fasst höchstens %1 Fragen, und dieser Test hat sie alle.<byte value="xd"/>
 Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
     </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>DialogInterchangeChooser</name>

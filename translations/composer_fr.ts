@@ -308,6 +308,10 @@ Delete a question before you add another one.</source>
         <translation>Un fichier de test contient au plus %1 questions, et ce test a atteint cette limite.<byte value="xd"/>
 Supprimez une question avant d&apos;en ajouter une autre.</translation>
     </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>DialogInterchangeChooser</name>

@@ -129,6 +129,7 @@ private Q_SLOTS:
     void reportKeys_data();
     void reportKeys();
     void pointsAsAScreenReaderFindsThem();
+    void questionBoxTellsWhichQuestionItHolds();
     void helpListsEveryKey();
     void screenReaderFindsNoProblem();
     void selectedAccentsAreDrawnWhole_data();
@@ -1243,6 +1244,33 @@ void TestComposerWindow::reportKeys()
     else
         QCOMPARE(QApplication::focusWidget(), w->txtQuest);
     QCOMPARE(w->mnuSave->isEnabled(), outcome == QLatin1String("written"));
+}
+
+// The number and the count beside the box are plain labels, which a screen reader does not read
+// as the focus moves; the box itself says them.
+void TestComposerWindow::questionBoxTellsWhichQuestionItHolds()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    auto told = [w] {
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w->txtQuest);
+        return box->text(QAccessible::Name) + QLatin1String(", ")
+            + box->text(QAccessible::Description);
+    };
+    QCOMPARE(told(), QStringLiteral("Question, Question 1 of 1"));
+    QTest::keyClicks(w->txtQuest, QStringLiteral("first"));
+    w->cmdSNext->click();
+    QCOMPARE(QApplication::focusWidget(), w->txtQuest);
+    QCOMPARE(told(), QStringLiteral("Question, Question 2 of 2"));
+    QTest::keyClicks(w->txtQuest, QStringLiteral("second"));
+    w->cmdSNext->click();
+    w->cmdSback->click();
+    QCOMPARE(told(), QStringLiteral("Question, Question 2 of 3"));
+
+    f.messages.queueAnswer(MessageBoxService::Button::Yes);
+    QTest::keyClick(w->txtQuest, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(told(), QStringLiteral("Question, Question 2 of 2"));
 }
 
 void TestComposerWindow::pointsAsAScreenReaderFindsThem()
