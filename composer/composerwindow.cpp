@@ -475,6 +475,7 @@ void ComposerWindow::showDocument()
     panel->lblTotalQ->setText(report.counted ? QString::number(report.count) : QString());
     panel->lblTotalPoints->setText(report.counted ? QString::number(report.totalPoints)
                                                   : QString());
+    panel->captionValues();
 
     // The commands run only while nothing else is under way.
     const bool editing = m_doc.isEditing();

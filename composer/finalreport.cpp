@@ -146,7 +146,28 @@ FinalReport::FinalReport(QWidget *window) : QWidget(window)
     setTabOrder(txtPass[1], txtNotes);
     setTabOrder(txtNotes, lblOKKO);
     setTabOrder(lblOKKO, lblClickMe);
+
+    ChromeAccessibility::markPanel(this, lblTitle->text());
+    // Read with their values (captionValues), not on their own a second time.
+    for (QLabel *caption : { lblQestions, lblMaxPoints, lblName })
+        ChromeAccessibility::markDecoration(caption);
+    captionValues();
     hide();
+}
+
+void FinalReport::captionValues()
+{
+    const std::pair<QLabel *, QLabel *> rows[] = { { lblQestions, lblTotalQ },
+                                                   { lblMaxPoints, lblTotalPoints },
+                                                   { lblName, lblPathName } };
+    for (const auto &[caption, value] : rows) {
+        const QString name = caption->text().remove(QLatin1Char(':')).trimmed();
+        const QString shown = value->text().trimmed();
+        value->setAccessibleName(shown.isEmpty() ? name
+                                                 //: A value of the final report as a screen
+                                                 //: reader reads it: its caption, then the value.
+                                                 : tr("%1: %2").arg(name, shown));
+    }
 }
 
 void FinalReport::keyPressEvent(QKeyEvent *event)

@@ -22,6 +22,9 @@ public:
     QString backgroundPicture() const;
     void setBackgroundPicture(const QString &picture);
     DragHandle *dragHandle() const { return m_drag; }
+    // The question count, the greatest possible points and the file name as a screen reader
+    // reads them: each with its caption. Called once their labels hold what they show.
+    void captionValues();
 
     QLabel *lblTitle;
     QLabel *lblTitleL;

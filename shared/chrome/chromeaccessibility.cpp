@@ -13,6 +13,7 @@ namespace {
 const char DecorationProperty[] = "quizzanoDecoration";
 const char FaceProperty[] = "quizzanoReadAtFace";
 const char MainWindowProperty[] = "quizzanoMainWindow";
+const char PanelProperty[] = "quizzanoPanel";
 
 // A label button: the widget that takes its mouse (its click area, or its face when it has no
 // area), read as a push button whose press action is a click.
@@ -146,6 +147,8 @@ QAccessibleInterface *chromeInterface(const QString &, QObject *object)
         return nullptr;
     if (widget->property(MainWindowProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (widget->property(PanelProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     // Marked decoration wins: a drawn button whose keyboard stand-in is read in its place.
     if (ChromeAccessibility::isDecoration(widget))
         return new DecorationAccessible(widget);
@@ -183,6 +186,13 @@ void markMainWindow(QWidget *window)
 {
     window->setProperty(MainWindowProperty, true);
     refresh(window);
+}
+
+void markPanel(QWidget *panel, const QString &heading)
+{
+    panel->setProperty(PanelProperty, true);
+    refresh(panel);
+    panel->setAccessibleName(heading);
 }
 
 void refresh(QWidget *widget)

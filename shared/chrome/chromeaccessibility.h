@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractButton;
+class QString;
 class QWidget;
 
 // How the drawn chrome reads to assistive technology (a screen reader): a label button is a
@@ -20,6 +21,10 @@ bool isDecoration(const QWidget *widget);
 // The widget is a program's main window: it reads as an application's window (a frame to
 // AT-SPI), as a screen reader expects, not as a plain pane.
 void markMainWindow(QWidget *window);
+
+// The widget is a page laid over a window (a panel to AT-SPI) named by its heading, so that a
+// screen reader says where the focus has gone when it moves onto the page.
+void markPanel(QWidget *panel, const QString &heading);
 
 // button takes the keyboard for the drawn button face (it lies outside the window, and the face
 // shows its focus): it is read as a push button where face is, and face itself is not read,

@@ -130,6 +130,7 @@ private Q_SLOTS:
     void reportKeys();
     void pointsAsAScreenReaderFindsThem();
     void questionBoxTellsWhichQuestionItHolds();
+    void reportReadsItsFiguresWithTheirCaptions();
     void helpListsEveryKey();
     void screenReaderFindsNoProblem();
     void selectedAccentsAreDrawnWhole_data();
@@ -1271,6 +1272,41 @@ void TestComposerWindow::questionBoxTellsWhichQuestionItHolds()
     f.messages.queueAnswer(MessageBoxService::Button::Yes);
     QTest::keyClick(w->txtQuest, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(told(), QStringLiteral("Question, Question 2 of 2"));
+}
+
+// The report opens over the page as a panel named by its heading, which a screen reader says as
+// the focus moves onto it; the figures, which the focus never reaches, are read with their
+// captions.
+void TestComposerWindow::reportReadsItsFiguresWithTheirCaptions()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QTest::keyClicks(w->txtQuest, QStringLiteral("the question"));
+    typePoints(w, 0, QStringLiteral("15"));
+    QTest::keyClicks(w->txtAnswer[0], QStringLiteral("the answer"));
+    const QString path = QDir::temp().filePath(QStringLiteral("never-written.tst"));
+    f.chooser.saveAsPath = path;
+    QTest::keyClick(w->txtQuest, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(w->picReport->isVisible());
+
+    QAccessibleInterface *panel
+        = AccessibilityWalker::find(w, QAccessible::Grouping, "Quizzano Compose - Final Report");
+    QVERIFY(panel);
+    QAccessibleInterface *focus
+        = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    QCOMPARE(focus->parent()->object(), panel->object());
+
+    const QStringList read = AccessibilityWalker::readout(w);
+    for (const QString &line : { QStringLiteral("label: Total Number of Questions: 1"),
+                                 QStringLiteral("label: The Greatest Possible Points: 15"),
+                                 QStringLiteral("label: Test File Name: ") + path })
+        QVERIFY2(read.count(line) == 1, qPrintable(line + QLatin1Char('\n') + read.join('\n')));
+    QVERIFY2(read.count(QStringLiteral("panel: Quizzano Compose - Final Report")) == 1,
+             qPrintable(read.join('\n')));
+    for (const char *caption :
+         { "Total Number of Questions :", "The Greatest Possible Points :", "Test File Name :" })
+        QVERIFY2(read.filter(QLatin1String(caption)).isEmpty(), qPrintable(read.join('\n')));
 }
 
 void TestComposerWindow::pointsAsAScreenReaderFindsThem()

@@ -230,6 +230,8 @@ QString roleName(QAccessible::Role role)
         return QStringLiteral("window");
     case QAccessible::ScrollBar:
         return QStringLiteral("scroll bar");
+    case QAccessible::Grouping:
+        return QStringLiteral("panel");
     case QAccessible::Client:
         return QStringLiteral("unknown widget");
     case QAccessible::Border:
