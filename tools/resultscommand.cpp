@@ -331,13 +331,14 @@ int init(const QString &testPath, QTextStream &out, QTextStream &err)
         return ToolCommands::FileProblem;
     }
     ResultsFile file(ResultsFile::besideTest(testPath));
-    if (QFileInfo::exists(file.path())) {
-        err << Texts::tr("%1: %2 exists already; it was left as it is").arg(Program, file.path())
-            << '\n';
-        return ToolCommands::FileProblem;
-    }
-    if (!file.create(int(test.questions.size()), &error)) {
-        err << Texts::tr("%1: cannot create %2: %3").arg(Program, file.path(), error) << '\n';
+    bool existed = QFileInfo::exists(file.path());
+    if (existed || !file.create(int(test.questions.size()), &error, &existed)) {
+        if (existed)
+            err << Texts::tr("%1: %2 exists already; it was left as it is")
+                       .arg(Program, file.path())
+                << '\n';
+        else
+            err << Texts::tr("%1: cannot create %2: %3").arg(Program, file.path(), error) << '\n';
         return ToolCommands::FileProblem;
     }
     out << Texts::tr("Created %1: the exam now adds a row to it for every candidate who "
@@ -351,14 +352,21 @@ int report(const QString &path, const QString &testPath, bool json, bool csv, QT
            QTextStream &err)
 {
     QByteArray data;
+    bool settled = true;
     QString readError;
-    if (!ReadInputFile(path, &data, &readError)) {
+    if (!ResultsFile(path).read(&data, &settled, &readError)) {
         err << Texts::tr("%1: cannot open %2: %3").arg(Program, path, readError) << '\n';
         return ToolCommands::FileProblem;
     }
-    const Csv::Contents contents = Csv::read(data);
-    if (contents.records.isEmpty() || contents.records.first().line != 1
-        || !ResultsCsv::isHeaderRow(contents.records.first().fields)) {
+    const Csv::Contents contents
+        = Csv::read(data, settled ? Csv::End::Complete : Csv::End::MayBeCutShort);
+    // An exam makes the file empty, then writes the header row with its row: the file has no
+    // attempts yet.
+    const bool begun = contents.records.isEmpty() && contents.problems.isEmpty()
+        && (data.isEmpty() || contents.unfinishedLine == 1);
+    if (!begun
+        && (contents.records.isEmpty() || contents.records.first().line != 1
+            || !ResultsCsv::isHeaderRow(contents.records.first().fields))) {
         err << Texts::tr("%1: %2 is not a results file (its first line is not the header row "
                          "of one)")
                    .arg(Program, path)
@@ -385,6 +393,13 @@ int report(const QString &path, const QString &testPath, bool json, bool csv, QT
                 haveTest = haveTest || v.sha256 == test.sha256;
         }
     }
+    if (contents.unfinishedLine)
+        err << Texts::tr("%1: line %2 of %3 was still being written and is left out; run the "
+                         "report again to count it")
+                   .arg(Program)
+                   .arg(contents.unfinishedLine)
+                   .arg(path)
+            << '\n';
     const Report result = build(contents, haveTest ? &test : nullptr);
     if (json)
         printJson(path, result, out);

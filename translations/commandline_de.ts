@@ -319,6 +319,10 @@ Aufruf.
         <source>SHA-256: %1</source>
         <translation>SHA-256: %1</translation>
     </message>
+    <message>
+        <source>%1: line %2 of %3 was still being written and is left out; run the report again to count it</source>
+        <translation>%1: Zeile %2 von %3 wurde noch geschrieben und bleibt ausgelassen; rufen Sie den Bericht erneut auf, um sie mitzuzählen</translation>
+    </message>
 </context>
 <context>
     <name>TestCheck</name>

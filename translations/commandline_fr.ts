@@ -320,6 +320,10 @@ Code de sortie&#xa0;: 0 terminé&#xa0;; 1 un fichier inutilisable&#xa0;; 2 mauva
         <source>SHA-256: %1</source>
         <translation>SHA-256&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1: line %2 of %3 was still being written and is left out; run the report again to count it</source>
+        <translation>%1: la ligne %2 de %3 était encore en cours d&apos;écriture et reste écartée&#xa0;; relancez le rapport pour la compter</translation>
+    </message>
 </context>
 <context>
     <name>TestCheck</name>

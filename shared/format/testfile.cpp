@@ -194,15 +194,18 @@ bool OpenTestFileForReading(QFile &file, QString *error, QIODevice::OpenMode ext
 bool ReadInputFile(const QString &path, QByteArray *bytes, QString *error)
 {
     QFile file(path);
-    if (!OpenTestFileForReading(file, error))
-        return false;
-    if (file.size() > InputFileLimit) {
+    return OpenTestFileForReading(file, error) && ReadInputFile(file, bytes, error);
+}
+
+bool ReadInputFile(QFile &file, QByteArray *bytes, QString *error, qint64 upTo)
+{
+    if ((upTo < 0 ? file.size() : upTo) > InputFileLimit) {
         if (error)
             *error = Texts::tr("It is larger than %1 MiB, more than any file this program reads.")
                          .arg(InputFileLimit / (1024 * 1024));
         return false;
     }
-    *bytes = file.readAll();
+    *bytes = upTo < 0 ? file.readAll() : file.read(upTo);
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();

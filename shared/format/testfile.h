@@ -51,6 +51,9 @@ bool OpenTestFileForReading(QFile &file, QString *error,
 // *error.
 constexpr qint64 InputFileLimit = qint64(256) * 1024 * 1024;
 bool ReadInputFile(const QString &path, QByteArray *bytes, QString *error);
+// The same of a file already open for reading, of its first upTo bytes (all of it when upTo is
+// negative).
+bool ReadInputFile(QFile &file, QByteArray *bytes, QString *error, qint64 upTo = -1);
 
 // Records 2 to count + 1, as the composer loads them.
 QVector<TestRecord> ReadQuestionRecords(QIODevice &file, int count, bool *ok = nullptr);

@@ -15,6 +15,10 @@
 // quote, a quote never closed, bytes that are not UTF-8) is named by the line it starts on
 // and left out; reading goes on with the next line, so one damaged record never hides the
 // ones after it.
+//
+// Data read while another program may still be appending to it can end inside the record that
+// is being written (End::MayBeCutShort): that record is held back as unfinished, neither a
+// record nor a problem, so that a row half written is never taken for damage.
 namespace Csv {
 
 struct Record
@@ -39,8 +43,16 @@ struct Contents
 {
     QVector<Record> records;
     QVector<Problem> problems;
+    // With End::MayBeCutShort, the line the last record starts on when the data ends inside
+    // it; 0 when the data ends with a whole record.
+    int unfinishedLine = 0;
 };
 
-Contents read(const QByteArray &data);
+enum class End {
+    Complete, // the data is all there: a record the end cuts short is damage
+    MayBeCutShort, // an append may be under way: a record the end cuts short is unfinished
+};
+
+Contents read(const QByteArray &data, End end = End::Complete);
 
 } // namespace Csv

@@ -2,6 +2,7 @@
 
 #include "csvreader.h"
 #include "resultsfilelock.h"
+#include "testfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,25 +49,53 @@ QString ResultsFile::besideTest(const QString &testPath)
     return testPath + QStringLiteral(".results.csv");
 }
 
-bool ResultsFile::create(int questionCount, QString *error)
+bool ResultsFile::create(int questionCount, QString *error, bool *existed)
 {
-    QFile file(m_path);
-    if (file.exists()) {
-        *error = Texts::tr("it exists already");
-        return false;
+    if (existed)
+        *existed = false;
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists()) {
+                *error = Texts::tr("it exists already");
+                if (existed)
+                    *existed = true;
+                return false;
+            }
+            *error = ResultsFileOpenProblem(file);
+            return false;
+        }
     }
+    // From here on the file is there for exams to append to. An exam that takes the lock
+    // first gives the file its header row itself, and its row follows it.
+    ResultsFileLock lock;
+    if (!lock.acquire(m_path, m_lockTimeout, error))
+        return false;
+    QFile &file = lock.file();
+    if (file.size() != 0)
+        return true;
     const QByteArray header = ResultsCsv::recordLine(ResultsCsv::headerFields(questionCount));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        *error = ResultsFileOpenProblem(file);
-        return false;
-    }
     if (file.write(header) != header.size() || !SyncFileToDisk(file.handle())) {
         *error = file.error() != QFileDevice::NoError ? file.errorString() : systemReason();
-        file.close();
-        file.remove();
+        // Still empty and still locked, so nobody's row is lost with it. An exam waiting for
+        // the lock finds the file gone and makes it anew.
+        file.resize(0);
+        QFile::remove(m_path);
         return false;
     }
     return true;
+}
+
+bool ResultsFile::read(QByteArray *bytes, bool *settled, QString *error) const
+{
+    ResultsFileLock lock;
+    if (!lock.acquireForReading(m_path, m_readTimeout, settled, error))
+        return false;
+    // Appends only ever add to the end, each whole under the lock: what is there now stays as
+    // it is once the lock is let go, and an append waiting for it waits no longer than this.
+    const qint64 size = lock.file().size();
+    lock.unlock();
+    return ReadInputFile(lock.file(), bytes, error, *settled ? size : -1);
 }
 
 bool ResultsFile::append(const ResultRow &row, QString *error)

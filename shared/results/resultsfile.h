@@ -20,6 +20,8 @@ public:
 
     // How long an append waits for another program's lock before it gives up.
     void setLockTimeout(int milliseconds) { m_lockTimeout = milliseconds; }
+    // How long read() waits for an append under way.
+    void setReadTimeout(int milliseconds) { m_readTimeout = milliseconds; }
 
     // Appends the row; on failure the file is as it was before and *error says why, in words
     // for a message that names the file.
@@ -27,19 +29,33 @@ public:
     // The same for a row already made into its CSV line.
     bool appendLine(const QByteArray &line, int questionCount, QString *error);
 
-    // Creates the file with only its header row; refuses when it exists already.
-    bool create(int questionCount, QString *error);
+    // Creates the file with only its header row; refuses when it exists already (and sets
+    // *existed, when given). The header is written under the lock, so that an exam appending
+    // to the new file at that moment is never written over: when it comes first, its own
+    // header row stays.
+    bool create(int questionCount, QString *error, bool *existed = nullptr);
+
+    // Reads the whole file as no append is writing it: waits up to DefaultReadTimeout
+    // milliseconds for an append under way, and reads only what was there when it had ended. When
+    // the wait runs out (an append that hangs) or the file cannot be locked, the file is read all
+    // the same and *settled is false: its last row may be one that is still being written. On
+    // failure *error says why, in words for a message that names the file.
+    bool read(QByteArray *bytes, bool *settled, QString *error) const;
 
     // The name of the results file that lies beside a test: "geography.tst.results.csv".
     static QString besideTest(const QString &testPath);
 
     static constexpr int DefaultLockTimeout = 5000;
+    // An append holds the lock for one write and one sync: a few milliseconds, rarely more
+    // than a second on a busy shared folder.
+    static constexpr int DefaultReadTimeout = 2000;
 
 private:
     static bool appendLocked(QFile &file, const QByteArray &row, int questionCount, QString *error);
 
     QString m_path;
     int m_lockTimeout = DefaultLockTimeout;
+    int m_readTimeout = DefaultReadTimeout;
 };
 
 // Writes all of the file's data to its disk; false when the system says it could not.

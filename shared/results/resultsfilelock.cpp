@@ -1,6 +1,7 @@
 #include "resultsfilelock.h"
 
 #include "resultsfile.h"
+#include "testfile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,10 +24,44 @@ ResultsFileLock::~ResultsFileLock()
 
 void ResultsFileLock::release()
 {
-    if (m_locked)
-        unlock();
-    m_locked = false;
+    unlock();
     m_file.close();
+}
+
+void ResultsFileLock::unlock()
+{
+    if (m_locked)
+        unlockFile();
+    m_locked = false;
+}
+
+ResultsFileLock::Attempt ResultsFileLock::waitFor(Kind kind, const QDeadlineTimer &deadline,
+                                                  QString *reason)
+{
+    Attempt attempt;
+    // The system's own wait cannot be given a time limit. Short pauses of varying length
+    // keep the lock busy while a class finishes at once and let no waiter fall far behind.
+    while ((attempt = tryLock(kind, reason)) == Attempt::Busy && !deadline.hasExpired()) {
+        const qint64 pause = qMin<qint64>(QRandomGenerator::global()->bounded(1, 8),
+                                          qMax<qint64>(deadline.remainingTime(), 1));
+        QThread::msleep(quint64(pause));
+    }
+    m_locked = attempt == Attempt::Taken;
+    return attempt;
+}
+
+bool ResultsFileLock::acquireForReading(const QString &path, int timeout, bool *held,
+                                        QString *error)
+{
+    release();
+    m_file.setFileName(path);
+    if (!OpenTestFileForReading(m_file, error, QIODevice::Unbuffered))
+        return false;
+    // A file that can be read but not locked (some network folders) is read all the same, as
+    // one that an append may be writing to.
+    QString reason;
+    *held = waitFor(Kind::Shared, QDeadlineTimer(timeout), &reason) == Attempt::Taken;
+    return true;
 }
 
 bool ResultsFileLock::acquire(const QString &path, int timeout, QString *error)
@@ -40,14 +75,7 @@ bool ResultsFileLock::acquire(const QString &path, int timeout, QString *error)
             return false;
         }
         QString reason;
-        Attempt attempt;
-        // The system's own wait cannot be given a time limit. Short pauses of varying length
-        // keep the lock busy while a class finishes at once and let no waiter fall far behind.
-        while ((attempt = tryLock(&reason)) == Attempt::Busy && !deadline.hasExpired()) {
-            const qint64 pause = qMin<qint64>(QRandomGenerator::global()->bounded(1, 8),
-                                              qMax<qint64>(deadline.remainingTime(), 1));
-            QThread::msleep(quint64(pause));
-        }
+        const Attempt attempt = waitFor(Kind::Exclusive, deadline, &reason);
         if (attempt == Attempt::Busy) {
             *error = Texts::tr("another program has held its lock on the file for longer "
                                "than %1 seconds")
@@ -62,7 +90,6 @@ bool ResultsFileLock::acquire(const QString &path, int timeout, QString *error)
             release();
             return false;
         }
-        m_locked = true;
         switch (identityAt(path, &reason)) {
         case Identity::Same:
             return true;

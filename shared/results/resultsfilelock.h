@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QString>
 
@@ -10,6 +11,9 @@
 // nothing behind that could block the next one. It covers one byte far past the data, so
 // that where such locks are binding for reads too (Windows, a Windows server's share) nobody
 // who only reads the rows ever waits for it.
+//
+// A reader that wants the rows as no append is writing them takes the same lock shared: it
+// waits for the append under way, and no append starts until it lets go.
 class ResultsFileLock
 {
 public:
@@ -24,8 +28,15 @@ public:
     // is opened and locked instead, so that the lock is always on the file that lies there. On
     // failure nothing is held and *error says why, in words for a message that names the file.
     bool acquire(const QString &path, int timeout, QString *error);
+    // Opens the file at path for reading and waits up to timeout milliseconds for its lock,
+    // shared with other readers. *held says whether it was had: false when an append still
+    // held it at the end of the wait, and the file is open all the same. False, with nothing
+    // open and *error saying why, when the file cannot be read.
+    bool acquireForReading(const QString &path, int timeout, bool *held, QString *error);
     // Lets the lock go and closes the file.
     void release();
+    // Lets the lock go and keeps the file open.
+    void unlock();
 
     QFile &file() { return m_file; }
 
@@ -36,10 +47,15 @@ public:
 private:
     enum class Attempt { Taken, Busy, Failed };
     enum class Identity { Same, Other, Failed };
+    enum class Kind { Exclusive, Shared };
+
+    // Tries again after short pauses until the lock is taken, it fails, or the deadline is
+    // past.
+    Attempt waitFor(Kind kind, const QDeadlineTimer &deadline, QString *reason);
 
     // The system's part, in resultsfilelock_unix.cpp and resultsfilelock_win.cpp.
-    Attempt tryLock(QString *reason);
-    void unlock();
+    Attempt tryLock(Kind kind, QString *reason);
+    void unlockFile();
     // Whether the open file is still the one at path (Other: it was moved, replaced or
     // deleted).
     Identity identityAt(const QString &path, QString *reason);

@@ -8,6 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Open file description locks where the system has them (Linux); flock() elsewhere. The tests
+// build this file a second time with QUIZZANO_RESULTS_FLOCK, so that the flock() path runs on
+// Linux too.
+#if defined(F_OFD_SETLK) && !defined(QUIZZANO_RESULTS_FLOCK)
+#define RESULTS_OFD_LOCKS
+#endif
+
 namespace {
 
 QString systemReason(int error)
@@ -15,7 +22,7 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-#ifdef F_OFD_SETLK
+#ifdef RESULTS_OFD_LOCKS
 // A lock of the open file description (Linux): it is not shared with other opens of the file
 // in the same process, and unlike a process's own record locks it is not let go when the
 // process closes some other descriptor of the file. Over NFS and SMB it is the same record lock
@@ -33,14 +40,15 @@ int setLock(int handle, short type)
 
 } // namespace
 
-ResultsFileLock::Attempt ResultsFileLock::tryLock(QString *reason)
+ResultsFileLock::Attempt ResultsFileLock::tryLock(Kind kind, QString *reason)
 {
-#ifdef F_OFD_SETLK
-    const int result = setLock(m_file.handle(), F_WRLCK);
+#ifdef RESULTS_OFD_LOCKS
+    const int result = setLock(m_file.handle(), kind == Kind::Exclusive ? F_WRLCK : F_RDLCK);
     const bool busy = result != 0 && (errno == EAGAIN || errno == EACCES);
 #else
     // Other Unix systems: a lock of the whole file, held by the open file as well.
-    const int result = ::flock(m_file.handle(), LOCK_EX | LOCK_NB);
+    const int result
+        = ::flock(m_file.handle(), (kind == Kind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
     const bool busy = result != 0 && errno == EWOULDBLOCK;
 #endif
     if (result == 0)
@@ -51,9 +59,9 @@ ResultsFileLock::Attempt ResultsFileLock::tryLock(QString *reason)
     return Attempt::Failed;
 }
 
-void ResultsFileLock::unlock()
+void ResultsFileLock::unlockFile()
 {
-#ifdef F_OFD_SETLK
+#ifdef RESULTS_OFD_LOCKS
     setLock(m_file.handle(), F_UNLCK);
 #else
     ::flock(m_file.handle(), LOCK_UN);

@@ -29,7 +29,7 @@ QString systemReason(DWORD error)
 
 } // namespace
 
-ResultsFileLock::Attempt ResultsFileLock::tryLock(QString *reason)
+ResultsFileLock::Attempt ResultsFileLock::tryLock(Kind kind, QString *reason)
 {
     const HANDLE handle = osHandle(m_file);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -37,7 +37,9 @@ ResultsFileLock::Attempt ResultsFileLock::tryLock(QString *reason)
         return Attempt::Failed;
     }
     OVERLAPPED range = lockedRange();
-    if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &range))
+    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY
+        | (kind == Kind::Exclusive ? DWORD(LOCKFILE_EXCLUSIVE_LOCK) : DWORD(0));
+    if (::LockFileEx(handle, flags, 0, 1, 0, &range))
         return Attempt::Taken;
     const DWORD error = ::GetLastError();
     if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING)
@@ -46,7 +48,7 @@ ResultsFileLock::Attempt ResultsFileLock::tryLock(QString *reason)
     return Attempt::Failed;
 }
 
-void ResultsFileLock::unlock()
+void ResultsFileLock::unlockFile()
 {
     OVERLAPPED range = lockedRange();
     ::UnlockFileEx(osHandle(m_file), 0, 1, 0, &range);

@@ -1,6 +1,7 @@
 // The results file reader on any bytes, and the report built over what it reads. Every record
 // read must write back to a line that reads as the same fields, every damaged record must be
-// named by a line the data has, and the report must account for every record.
+// named by a line the data has, and the report must account for every record. Read as a file
+// an append may still be writing, what is held back comes last.
 #include "csvreader.h"
 #include "resultrow.h"
 #include "resultsreport.h"
@@ -28,6 +29,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (problem.line < 1 || problem.line > lines || problem.reason.isEmpty())
             __builtin_trap();
     }
+
+    // Read as a file an append may be writing: whatever is held back as unfinished comes
+    // after every record and problem, on a line the data has.
+    const Csv::Contents appending = Csv::read(bytes, Csv::End::MayBeCutShort);
+    if (appending.unfinishedLine < 0 || appending.unfinishedLine > lines)
+        __builtin_trap();
+    if (appending.unfinishedLine) {
+        for (const Csv::Record &record : appending.records) {
+            if (record.line >= appending.unfinishedLine)
+                __builtin_trap();
+        }
+        for (const Csv::Problem &problem : appending.problems) {
+            if (problem.line >= appending.unfinishedLine)
+                __builtin_trap();
+        }
+    }
+    // Data that ends in a line end holds no record cut short, only one whose quote runs on.
+    if (bytes.endsWith('\n') && appending.unfinishedLine && !bytes.contains('"'))
+        __builtin_trap();
 
     const ResultsReport::Report report = ResultsReport::build(contents, nullptr);
     qsizetype attempts = 0;

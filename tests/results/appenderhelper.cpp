@@ -4,12 +4,17 @@
 //   results_appender append FILE ID START_MS ROWS   waits until START_MS (milliseconds since
 //                                                    the epoch), then appends ROWS rows
 //   results_appender hold FILE                      takes the lock, says "locked" and waits
+//   results_appender append-once-there FILE ID ROWS waits until FILE exists, as an exam
+//                                                    records only into a results file that
+//                                                    lies beside its test, then appends
 #include "appenderrow.h"
 #include "resultsfile.h"
 #include "resultsfilelock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cstdio>
@@ -18,13 +23,19 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 6 && args.at(1) == QLatin1String("append")) {
+    const bool once = args.size() == 5 && args.at(1) == QLatin1String("append-once-there");
+    if ((args.size() == 6 && args.at(1) == QLatin1String("append")) || once) {
         const int id = args.at(3).toInt();
-        const qint64 start = args.at(4).toLongLong();
-        const int rows = args.at(5).toInt();
-        const qint64 wait = start - QDateTime::currentMSecsSinceEpoch();
-        if (wait > 0)
-            QThread::msleep(quint64(wait));
+        const int rows = args.at(once ? 4 : 5).toInt();
+        if (once) {
+            const QDeadlineTimer deadline(60000);
+            while (!QFileInfo::exists(args.at(2)) && !deadline.hasExpired())
+                QThread::usleep(100);
+        } else {
+            const qint64 wait = args.at(4).toLongLong() - QDateTime::currentMSecsSinceEpoch();
+            if (wait > 0)
+                QThread::msleep(quint64(wait));
+        }
         ResultsFile file(args.at(2));
         file.setLockTimeout(60000);
         for (int n = 0; n < rows; ++n) {
@@ -48,6 +59,8 @@ int main(int argc, char *argv[])
         for (;;)
             QThread::sleep(60);
     }
-    std::fprintf(stderr, "usage: results_appender append FILE ID START_MS ROWS | hold FILE\n");
+    std::fprintf(stderr,
+                 "usage: results_appender append FILE ID START_MS ROWS | hold FILE"
+                 " | append-once-there FILE ID ROWS\n");
     return 2;
 }

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void rowRoundTrip();
     void readerDamage_data();
     void readerDamage();
+    void rowBeingWritten_data();
+    void rowBeingWritten();
     void damagedRows_data();
     void damagedRows();
     void figures_data();
@@ -179,6 +181,75 @@ void TestResults::readerDamage()
     }
     QCOMPARE(records, recordLines);
     QCOMPARE(problems, problemLines);
+}
+
+void TestResults::rowBeingWritten_data()
+{
+    // What lies in the file before an append, and what the reader makes of it.
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QList<int>>("recordLines");
+    QTest::addColumn<QList<int>>("problemLines");
+    const QByteArray header = ResultsCsv::recordLine(ResultsCsv::headerFields(2));
+    const QByteArray bob = ResultsCsv::recordLine(
+        ResultsCsv::rowFields(row("Bob", QString(64, 'b'), 0, "0.00%", 1, 1, { "b", "a" })));
+    QTest::newRow("after whole rows") << header + bob << QList<int>{ 1, 2 } << QList<int>{};
+    // A program that died while it wrote; the append then ends that line first.
+    QTest::newRow("after a torn row")
+        << header + "2026-12-22T09:30:00+01:00,Ann,Sm" << QList<int>{ 1, 2 } << QList<int>{};
+    // The torn row's quote takes in the whole rows after it, up to the next quote.
+    QTest::newRow("after a torn row whose quote never closes, and whole rows")
+        << header + "2026-12-22T09:30:00+01:00,\"Ann, the\r\n" + bob + bob << QList<int>{ 1, 3, 4 }
+        << QList<int>{ 2 };
+}
+
+// A report that reads while an append is under way sees the file up to any byte of the row
+// being written: that row is held back as unfinished, never named as damage, and whatever was
+// there before reads as it did.
+void TestResults::rowBeingWritten()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QList<int>, recordLines);
+    QFETCH(QList<int>, problemLines);
+    // Quoted fields, one with a line break in it, and a character of two bytes.
+    ResultRow written
+        = row(QStringLiteral("Zo\u00eb, \"Z\""), QString(64, 'a'), 5, "25.00%", 1, 0, { "", "a" });
+    written.title = "Two\r\nlines";
+    const bool endsTorn = !before.endsWith('\n');
+    const QByteArray append = QByteArray(endsTorn ? "\r\n" : "")
+        + ResultsCsv::recordLine(ResultsCsv::rowFields(written));
+    const int rowLine = int(before.count('\n')) + 1 + (endsTorn ? 1 : 0);
+
+    for (qsizetype cut = 0; cut <= append.size(); ++cut) {
+        const QByteArray data = before + append.first(cut);
+        const Csv::Contents read = Csv::read(data, Csv::End::MayBeCutShort);
+        const QString at = QStringLiteral("cut after %1 of %2 bytes").arg(cut).arg(append.size());
+        QList<int> records, problems;
+        for (const Csv::Record &r : read.records)
+            records.append(r.line);
+        for (const Csv::Problem &p : read.problems)
+            problems.append(p.line);
+        QList<int> expected = recordLines;
+        const qsizetype rowStart = endsTorn ? 2 : 0;
+        int unfinished = cut > rowStart && cut < append.size() ? rowLine : 0;
+        // Until the append has ended the torn row's line, that row may be the one being
+        // written.
+        if (endsTorn && cut < 2) {
+            expected.removeLast();
+            unfinished = rowLine - 1;
+        }
+        if (cut == append.size())
+            expected.append(rowLine);
+        QVERIFY2(records == expected, qPrintable(at));
+        QVERIFY2(problems == problemLines, qPrintable(at));
+        QVERIFY2(read.unfinishedLine == unfinished, qPrintable(at));
+        if (cut == append.size()) {
+            QCOMPARE(read.records.last().fields, ResultsCsv::rowFields(written));
+            // Read whole, the file gives the same.
+            const Csv::Contents whole = Csv::read(data);
+            QCOMPARE(whole.records.size(), read.records.size());
+            QCOMPARE(whole.problems.size(), read.problems.size());
+        }
+    }
 }
 
 void TestResults::damagedRows_data()

@@ -1,5 +1,7 @@
 // Appending to a results file: created with its header when missing, rows whole and in
 // their own lines, and every way an append can fail leaving the file as it was, with a reason.
+// Reading it while an append is under way. Built twice: with the system's usual lock and with
+// flock() (QUIZZANO_RESULTS_FLOCK).
 #include "appenderrow.h"
 #include "csvreader.h"
 #include "formatfixtures.h"
@@ -16,7 +18,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <future>
 
+#ifndef RESULTS_APPENDER
+#define RESULTS_APPENDER "results_appender"
+#endif
+
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <sched.h>
@@ -38,7 +48,7 @@ QByteArray line(const ResultRow &row)
 
 QString helperPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath("results_appender");
+    return QDir(QCoreApplication::applicationDirPath()).filePath(RESULTS_APPENDER);
 }
 
 // What lies in a folder besides . and ..
@@ -76,6 +86,38 @@ struct HeldFile
     }
 };
 
+#ifdef Q_OS_LINUX
+// Whether the process has the file open, as an append or a read does once it waits for the
+// lock.
+bool holdsOpen(qint64 process, const QString &path)
+{
+    const QString opened = QFileInfo(path).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(process));
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::AllEntries | QDir::System)) {
+        if (fd.symLinkTarget() == opened)
+            return true;
+    }
+    return false;
+}
+#endif
+
+struct Read
+{
+    bool ok = false;
+    bool settled = false;
+    QByteArray bytes;
+    QString error;
+};
+
+Read readResults(const QString &path, int timeout)
+{
+    ResultsFile file(path);
+    file.setReadTimeout(timeout);
+    Read read;
+    read.ok = file.read(&read.bytes, &read.settled, &read.error);
+    return read;
+}
+
 } // namespace
 
 class TestResultsFile : public QObject
@@ -100,12 +142,45 @@ private Q_SLOTS:
     void fileMovedWhileWaiting_data();
     void fileMovedWhileWaiting();
     void readersAreNotLockedOut();
+    void readWaitsForTheAppendUnderWay();
+    void readWhileAnAppendHangs_data();
+    void readWhileAnAppendHangs();
+    void readRefuses_data();
+    void readRefuses();
     void createRefusesExisting();
+    void createOnAFullDisk();
 
 private:
+    // A tmpfs of the given size at folder, made for the test; false with errno set.
+    bool mountSmallDisk(const QString &folder, const char *options);
+    void unmount(const QString &folder);
+
     bool m_privateMounts = false;
     QStringList m_mounted;
 };
+
+bool TestResultsFile::mountSmallDisk(const QString &folder, const char *options)
+{
+#ifdef Q_OS_LINUX
+    if (!QDir().mkdir(folder)
+        || mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options) != 0)
+        return false;
+    m_mounted.append(folder);
+    return true;
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(options);
+    return false;
+#endif
+}
+
+void TestResultsFile::unmount(const QString &folder)
+{
+#ifdef Q_OS_LINUX
+    umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+#endif
+    m_mounted.removeAll(folder);
+}
 
 void TestResultsFile::initTestCase()
 {
@@ -119,7 +194,7 @@ void TestResultsFile::cleanupTestCase()
 {
 #ifdef Q_OS_LINUX
     while (!m_mounted.isEmpty())
-        umount2(QFile::encodeName(m_mounted.takeLast()).constData(), MNT_DETACH);
+        unmount(m_mounted.last());
 #endif
 }
 
@@ -317,10 +392,7 @@ void TestResultsFile::fullDisk()
         QSKIP("A full disk needs a small tmpfs of this test's own, which needs root.");
     QTemporaryDir dir;
     const QString folder = dir.filePath("small");
-    QVERIFY(QDir().mkdir(folder));
-    QVERIFY2(mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0,
-             std::strerror(errno));
-    m_mounted.append(folder);
+    QVERIFY2(mountSmallDisk(folder, "size=64k"), std::strerror(errno));
     const QString path = folder + "/r.csv";
     ResultsFile file(path);
     QString error;
@@ -337,8 +409,7 @@ void TestResultsFile::fullDisk()
     const Csv::Contents read = Csv::read(before);
     QVERIFY(read.problems.isEmpty());
     QCOMPARE(read.records.size(), n + 1);
-    umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
-    m_mounted.removeAll(folder);
+    unmount(folder);
 #else
     QSKIP("Linux only");
 #endif
@@ -397,22 +468,13 @@ void TestResultsFile::fileMovedWhileWaiting()
     QVERIFY(held.hold(8));
     const QString &path = held.path;
     const QString moved = held.dir.filePath("last-week.csv");
-    const QString opened = QFileInfo(path).canonicalFilePath();
 
     QProcess appender;
     appender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     appender.start(helperPath(), { "append", path, "9", "0", "1" });
     QVERIFY(appender.waitForStarted());
     // Once the appender has the file open it can only be waiting for its lock.
-    const auto holdsOpen = [&] {
-        const QDir fds(QStringLiteral("/proc/%1/fd").arg(appender.processId()));
-        for (const QFileInfo &fd : fds.entryInfoList(QDir::AllEntries | QDir::System)) {
-            if (fd.symLinkTarget() == opened)
-                return true;
-        }
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(appender.processId(), path), 20000);
     QCOMPARE(appender.state(), QProcess::Running);
 
     QVERIFY(QFile::rename(path, moved));
@@ -448,12 +510,102 @@ void TestResultsFile::readersAreNotLockedOut()
     range.l_len = ResultsFileLock::LockedByte;
     QVERIFY2(fcntl(reader.handle(), F_OFD_SETLK, &range) == 0, std::strerror(errno));
     QCOMPARE(reader.readAll(), held.rows);
+#ifdef QUIZZANO_RESULTS_FLOCK
+    // flock() locks the file as a whole, and only for those who ask for it too.
+    QCOMPARE(flock(reader.handle(), LOCK_SH | LOCK_NB), -1);
+    QCOMPARE(errno, EWOULDBLOCK);
+#else
     // The whole file, the locked byte too, is another matter: the holder has that one.
     range.l_len = 0;
     QCOMPARE(fcntl(reader.handle(), F_OFD_SETLK, &range), -1);
+#endif
 #else
     QSKIP("Linux only");
 #endif
+}
+
+// A read that comes while an append writes its row waits for the row to be whole: it never
+// sees a part of it.
+void TestResultsFile::readWaitsForTheAppendUnderWay()
+{
+#ifdef Q_OS_LINUX
+    HeldFile held;
+    QVERIFY(held.hold(12));
+    const QByteArray row = line(helperRow(12, 1));
+    QVERIFY(Fixture::writeBytes(held.path, held.rows + row.first(row.size() / 2)));
+
+    auto reading = std::async(std::launch::async, [&] { return readResults(held.path, 60000); });
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(QCoreApplication::applicationPid(), held.path), 20000);
+    QCOMPARE(reading.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    // The holder writes the rest of its row and lets go.
+    QVERIFY(Fixture::writeBytes(held.path, held.rows + row));
+    held.holder.kill();
+    QVERIFY(held.holder.waitForFinished());
+    const Read read = reading.get();
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QVERIFY(read.settled);
+    QCOMPARE(read.bytes, held.rows + row);
+#else
+    QSKIP("Linux only: the test sees through /proc that the read waits");
+#endif
+}
+
+void TestResultsFile::readWhileAnAppendHangs_data()
+{
+    QTest::addColumn<bool>("holderAlive");
+    QTest::newRow("append hangs") << true;
+    QTest::newRow("append was killed") << false;
+}
+
+// An append that never ends keeps a read waiting no longer than its time limit; the read then
+// takes what there is and says that a row may still be being written. One that was killed
+// let its lock go with it: what it left is all there will ever be.
+void TestResultsFile::readWhileAnAppendHangs()
+{
+    QFETCH(bool, holderAlive);
+    HeldFile held;
+    QVERIFY(held.hold(13));
+    const QByteArray half = line(helperRow(13, 1)).left(400);
+    QVERIFY(Fixture::writeBytes(held.path, held.rows + half));
+    if (!holderAlive) {
+        held.holder.kill();
+        QVERIFY(held.holder.waitForFinished());
+    }
+    QElapsedTimer waited;
+    waited.start();
+    const Read read = readResults(held.path, 300);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.settled, !holderAlive);
+    if (holderAlive)
+        QVERIFY(waited.elapsed() >= 300);
+    QVERIFY(waited.elapsed() < 10000);
+    QCOMPARE(read.bytes, held.rows + half);
+}
+
+void TestResultsFile::readRefuses_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "does not exist";
+    QTest::newRow("a folder") << "folder"
+                              << "folder";
+}
+
+void TestResultsFile::readRefuses()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("r.csv");
+    if (what == "folder")
+        QVERIFY(QDir().mkdir(path));
+    const Read read = readResults(path, 300);
+    QVERIFY(!read.ok);
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    // Reading never makes the file.
+    QCOMPARE(QFileInfo(path).isDir(), what == "folder");
+    QCOMPARE(QFileInfo::exists(path), what == "folder");
 }
 
 void TestResultsFile::createRefusesExisting()
@@ -464,8 +616,33 @@ void TestResultsFile::createRefusesExisting()
     QVERIFY2(ResultsFile(path).create(2, &error), qPrintable(error));
     QCOMPARE(Fixture::contents(path), ResultsCsv::recordLine(ResultsCsv::headerFields(2)));
     QVERIFY(Fixture::writeBytes(path, "kept"));
-    QVERIFY(!ResultsFile(path).create(2, &error));
+    bool existed = false;
+    QVERIFY(!ResultsFile(path).create(2, &error, &existed));
+    QVERIFY(existed);
     QCOMPARE(Fixture::contents(path), QByteArray("kept"));
+}
+
+// A header that does not fit leaves no file behind, and nothing locked.
+void TestResultsFile::createOnAFullDisk()
+{
+#ifdef Q_OS_LINUX
+    if (!m_privateMounts)
+        QSKIP("A full disk needs a small tmpfs of this test's own, which needs root.");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("full");
+    QVERIFY2(mountSmallDisk(folder, "size=4k"), std::strerror(errno));
+    QVERIFY(Fixture::writeBytes(folder + "/filler", QByteArray(4096, 'x')));
+    const QString path = folder + "/r.csv";
+    QString error;
+    bool existed = true;
+    QVERIFY(!ResultsFile(path).create(253, &error, &existed));
+    QVERIFY(!existed);
+    QVERIFY2(error.contains("space"), qPrintable(error));
+    QCOMPARE(entries(folder), QStringList{ "filler" });
+    unmount(folder);
+#else
+    QSKIP("Linux only");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestResultsFile)

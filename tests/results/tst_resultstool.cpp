@@ -1,9 +1,11 @@
 // `quizzano results` as a teacher runs it: init beside a test, and the report in its three
-// forms over a file with attempts, another version's rows and damaged rows.
+// forms over a file with attempts, another version's rows and damaged rows; both while exams
+// append to the file.
 #include "resultrow.h"
 #include "resultsfixtures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,9 +13,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "appenderrow.h"
 #include "csvreader.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
+
+QString helperPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath("results_appender");
+}
 
 struct Run
 {
@@ -57,6 +68,10 @@ private Q_SLOTS:
     void csvTable();
     void anotherTestGiven();
     void notAResultsFile();
+    void emptyFileHasNoAttempts();
+    void reportWhileAnAppendIsUnderWay_data();
+    void reportWhileAnAppendIsUnderWay();
+    void initWhileOthersBeginTheFile();
 
 private:
     QTemporaryDir m_dir;
@@ -242,6 +257,134 @@ void TestResultsTool::notAResultsFile()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("is not a results file"), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
+}
+
+// An exam makes the file, then writes its header row with the first row: in between the file
+// is empty, and a report then finds no attempts yet.
+void TestResultsTool::emptyFileHasNoAttempts()
+{
+    QVERIFY(writeFile(m_results, ""));
+    const Run run = quizzano({ "results", m_results });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("No attempts recorded."), qPrintable(run.out));
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+}
+
+void TestResultsTool::reportWhileAnAppendIsUnderWay_data()
+{
+    QTest::addColumn<bool>("holderAlive");
+    QTest::addColumn<bool>("json");
+    QTest::newRow("append under way") << true << false;
+    QTest::newRow("append under way, JSON") << true << true;
+    QTest::newRow("append killed") << false << false;
+    QTest::newRow("append killed, JSON") << false << true;
+}
+
+// The file ends in part of a row while an exam holds the lock: the report neither waits for
+// long nor calls the row damaged, and says it is left out. Once the exam has died holding it,
+// what it left is a damaged row like any other.
+void TestResultsTool::reportWhileAnAppendIsUnderWay()
+{
+    QFETCH(bool, holderAlive);
+    QFETCH(bool, json);
+    const QByteArray fay = ResultsCsv::recordLine(
+        ResultsCsv::rowFields(ResultsFixture::row("Fay", m_sha, 10, "50.00%", 1, 0, { "a", "" })));
+    QVERIFY(writeFile(m_results, ResultsFixture::classRows(m_sha) + fay.first(fay.size() / 2)));
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(helperPath(), { "hold", m_results });
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine(), QByteArray("locked\n"));
+    if (!holderAlive) {
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+    }
+    QStringList arguments{ "results", m_results };
+    if (json)
+        arguments << "--json";
+    QElapsedTimer took;
+    took.start();
+    const Run run = quizzano(arguments);
+    const qint64 elapsed = took.elapsed();
+    holder.kill();
+    holder.waitForFinished();
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));
+
+    // Line 3 was torn long ago; Fay's row is line 7.
+    QList<int> damaged;
+    if (json) {
+        const QJsonObject report = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        for (const QJsonValue &row : report["damaged_rows"].toArray())
+            damaged.append(row["line"].toInt());
+        QCOMPARE(report["attempts"].toArray().size(), 3);
+    } else {
+        QVERIFY(run.out.contains("Attempts: 3"));
+        for (const int line : { 3, 7 }) {
+            if (run.out.contains(QStringLiteral("line %1: ").arg(line)))
+                damaged.append(line);
+        }
+    }
+    const QString leftOut = QStringLiteral("quizzano: line 7 of %1 was still being written and "
+                                           "is left out; run the report again to count it\n")
+                                .arg(m_results);
+    if (holderAlive) {
+        QCOMPARE(damaged, QList<int>{ 3 });
+        QCOMPARE(run.err, leftOut);
+    } else {
+        QCOMPARE(damaged, (QList<int>{ 3, 7 }));
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    }
+}
+
+// Teachers who create the file twice at once, while exams of the class already wait for it
+// (an exam records into the file beside its test once it is there): one init creates it, the
+// others leave it as it is, and every exam's row is whole after one header row.
+void TestResultsTool::initWhileOthersBeginTheFile()
+{
+    constexpr int Inits = 6;
+    constexpr int Exams = 6;
+    std::vector<std::unique_ptr<QProcess>> exams;
+    for (int id = 0; id < Exams; ++id) {
+        exams.push_back(std::make_unique<QProcess>());
+        exams.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        exams.back()->start(helperPath(),
+                            { "append-once-there", m_results, QString::number(id), "1" });
+        QVERIFY(exams.back()->waitForStarted());
+    }
+    std::vector<std::unique_ptr<QProcess>> inits;
+    for (int i = 0; i < Inits; ++i) {
+        inits.push_back(std::make_unique<QProcess>());
+        inits.back()->start(QDir(qEnvironmentVariable("QUIZZANO_BIN_DIR")).filePath("quizzano"),
+                            { "results", "init", m_test });
+    }
+    int created = 0;
+    for (auto &init : inits) {
+        QVERIFY(init->waitForFinished(30000));
+        const QString err = QString::fromUtf8(init->readAllStandardError());
+        if (init->exitCode() == 0) {
+            ++created;
+            continue;
+        }
+        QCOMPARE(init->exitCode(), 1);
+        QCOMPARE(
+            err,
+            QStringLiteral("quizzano: %1 exists already; it was left as it is\n").arg(m_results));
+    }
+    QCOMPARE(created, 1);
+    for (auto &exam : exams) {
+        QVERIFY(exam->waitForFinished(30000));
+        QCOMPARE(exam->exitCode(), 0);
+    }
+    const Csv::Contents read = Csv::read(ResultsFixture::fileBytes(m_results));
+    QVERIFY(read.problems.isEmpty());
+    QCOMPARE(read.records.size(), 1 + Exams);
+    QVERIFY(ResultsCsv::isHeaderRow(read.records.first().fields));
+    QSet<QString> rows;
+    for (int i = 1; i < read.records.size(); ++i)
+        rows.insert(read.records.at(i).fields.join(','));
+    for (int id = 0; id < Exams; ++id)
+        QVERIFY(rows.contains(ResultsCsv::rowFields(helperRow(id, 0)).join(',')));
 }
 
 QTEST_GUILESS_MAIN(TestResultsTool)
