@@ -1,41 +1,16 @@
 #include "labelbutton.h"
 
 #include "chromeaccessibility.h"
+#include "focusmark.h"
 #include "twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWidget>
 
 namespace {
 
 const char ButtonProperty[] = "quizzanoLabelButton";
-
-// The dotted frame around a face whose button has the keyboard focus.
-class FocusMark : public QWidget
-{
-public:
-    explicit FocusMark(QWidget *parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("focusMark"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        ChromeAccessibility::markDecoration(this);
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        // Dark dots between light ones: seen on the light and on the dark backgrounds alike.
-        QPainter painter(this);
-        const QRect frame = rect().adjusted(0, 0, -1, -1);
-        painter.setPen(QPen(QColor(0x10, 0x20, 0x40), 1));
-        painter.drawRect(frame);
-        painter.setPen(QPen(QColor(0xFF, 0xFF, 0xC0), 1, Qt::DotLine));
-        painter.drawRect(frame);
-    }
-};
 
 bool pressesButton(const QKeyEvent *key)
 {

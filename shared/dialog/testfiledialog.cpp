@@ -3,6 +3,7 @@
 #include "chromeaccessibility.h"
 #include "dragstate.h"
 #include "elidedlabel.h"
+#include "focusmark.h"
 #include "helpservice.h"
 #include "labelbutton.h"
 #include "messageboxservice.h"
@@ -262,6 +263,10 @@ void TestFileDialog::buildControls(const QString &backgroundPicture)
     DirList->setAccessibleName(tr("Folders"));
     DirList->installEventFilter(this);
     connect(DirList, &QTreeWidget::itemDoubleClicked, this, [this] { openHighlightedFolder(); });
+    // The lists draw their highlight the same with and without the keyboard: a mark shows
+    // which of them has it.
+    FocusMark::follow(FileList);
+    FocusMark::follow(DirList);
 
     txtFileName = new QLineEdit(this);
     txtFileName->setObjectName(QStringLiteral("txtFileName"));

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void fileListReachedByKeyboardChoosesItsFile();
     void filesTellTheirPreviewToAScreenReader_data();
     void filesTellTheirPreviewToAScreenReader();
+    void listsShowWhichHasTheKeyboard();
     void currentFolderPathIsShown();
     void longFolderNamesAreCutInTheMiddle();
     void unreadableFileSaysWhy();
@@ -1212,6 +1213,36 @@ void TestTestFileDialog::filesTellTheirPreviewToAScreenReader()
         = AccessibilityWalker::find(m_dialog.get(), QAccessible::ListItem, file);
     QVERIFY2(item, qPrintable(AccessibilityWalker::readout(m_dialog.get()).join('\n')));
     QCOMPARE(item->text(QAccessible::Description), description);
+}
+
+// A list draws its highlighted entry alike with and without the keyboard; a mark around the
+// list that has it shows where the keys go.
+void TestTestFileDialog::listsShowWhichHasTheKeyboard()
+{
+    makeDialog(Flavour::Composer);
+    showDialog();
+    auto marked = [this] {
+        QStringList around;
+        for (QWidget *mark : m_dialog->findChildren<QWidget *>(QStringLiteral("focusMark"))) {
+            if (!mark->isVisible())
+                continue;
+            for (const char *name : { "FileList", "DirList", "DriveBox" }) {
+                const QRect control = this->control<QWidget>(name)->geometry();
+                if (mark->geometry().contains(control) && mark->geometry() != control)
+                    around << QLatin1String(name);
+            }
+        }
+        return around;
+    };
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("FileList"));
+    QCOMPARE(marked(), QStringList{ "FileList" });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("DirList"));
+    QCOMPARE(marked(), QStringList{ "DirList" });
+    // The drive box draws its own.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("DriveBox"));
+    QCOMPARE(marked(), QStringList());
 }
 
 void TestTestFileDialog::currentFolderPathIsShown()
