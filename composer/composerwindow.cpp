@@ -211,6 +211,7 @@ void ComposerWindow::buildQuestionPage()
     shrinkToFit(lblInfo);
     lblStatus = makeLabel(this, "lblStatus", tr("Ready ..."));
     lblStatus->setAutoFillBackground(false);
+    ChromeAccessibility::markStatusLine(lblStatus);
     placeTwips(lblStatus, 570, 4155, 5190, 255);
 }
 

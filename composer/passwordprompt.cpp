@@ -103,6 +103,9 @@ void PasswordPrompt::prepare(const QString &title, const TestRecord &header)
 {
     lblTTitle->setText(title);
     lblTTitle->setToolTip(title);
+    // A screen reader reads the box as the prompt opens, not the labels above it: the box says
+    // which test asks.
+    txtPassWord->setAccessibleDescription(title.trimmed());
     txtPassWord->clear();
     m_header = header;
     m_result.clear();

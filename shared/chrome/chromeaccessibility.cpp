@@ -14,6 +14,7 @@ const char DecorationProperty[] = "quizzanoDecoration";
 const char FaceProperty[] = "quizzanoReadAtFace";
 const char MainWindowProperty[] = "quizzanoMainWindow";
 const char PanelProperty[] = "quizzanoPanel";
+const char StatusLineProperty[] = "quizzanoStatusLine";
 
 // A label button: the widget that takes its mouse (its click area, or its face when it has no
 // area), read as a push button whose press action is a click.
@@ -72,6 +73,21 @@ public:
 
 private:
     LabelButton *m_button;
+};
+
+// A status line: a status bar named by what it shows now.
+class StatusLineAccessible : public QAccessibleWidget
+{
+public:
+    explicit StatusLineAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StatusBar)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel *>(widget())->text().trimmed();
+        return QAccessibleWidget::text(t);
+    }
 };
 
 // A picture: a graphic named by its accessible name.
@@ -149,6 +165,9 @@ QAccessibleInterface *chromeInterface(const QString &, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (widget->property(PanelProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (auto *label = qobject_cast<QLabel *>(widget);
+        label && label->property(StatusLineProperty).toBool())
+        return new StatusLineAccessible(label);
     // Marked decoration wins: a drawn button whose keyboard stand-in is read in its place.
     if (ChromeAccessibility::isDecoration(widget))
         return new DecorationAccessible(widget);
@@ -193,6 +212,12 @@ void markPanel(QWidget *panel, const QString &heading)
     panel->setProperty(PanelProperty, true);
     refresh(panel);
     panel->setAccessibleName(heading);
+}
+
+void markStatusLine(QWidget *label)
+{
+    label->setProperty(StatusLineProperty, true);
+    refresh(label);
 }
 
 void refresh(QWidget *widget)

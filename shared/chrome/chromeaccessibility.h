@@ -26,6 +26,10 @@ void markMainWindow(QWidget *window);
 // screen reader says where the focus has gone when it moves onto the page.
 void markPanel(QWidget *panel, const QString &heading);
 
+// The label is a window's status line: a status bar to AT-SPI, named by the text it shows, so
+// that a screen reader's command for the status bar reads its messages.
+void markStatusLine(QWidget *label);
+
 // button takes the keyboard for the drawn button face (it lies outside the window, and the face
 // shows its focus): it is read as a push button where face is, and face itself is not read,
 // so that the two are one button to a screen reader.

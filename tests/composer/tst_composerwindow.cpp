@@ -85,6 +85,7 @@ private Q_SLOTS:
     void pressedPlaces_data();
     void pressedPlaces();
     void passwordPromptPlacement();
+    void passwordBoxSaysWhichTestAsks();
     void dragByBackground_data();
     void dragByBackground();
     void focusOrder();
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void pointsAsAScreenReaderFindsThem();
     void questionBoxTellsWhichQuestionItHolds();
     void reportReadsItsFiguresWithTheirCaptions();
+    void statusLineIsAStatusBar();
     void helpListsEveryKey();
     void screenReaderFindsNoProblem();
     void selectedAccentsAreDrawnWhole_data();
@@ -303,6 +305,20 @@ void TestComposerWindow::passwordPromptPlacement()
         prompt.move(screen.left() + 5, screen.top() + 300);
         prompt.hide();
     }
+}
+
+// A screen reader reads the window's title and the focused box as the prompt opens, and not the
+// labels: the box tells which test wants its password.
+void TestComposerWindow::passwordBoxSaysWhichTestAsks()
+{
+    ComposerFixture f;
+    PasswordPrompt prompt(Services{ &f.messages, &f.processes, &f.help }, QString());
+    prompt.prepare(QStringLiteral("World Capitals"), TestRecord());
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(prompt.txtPassWord);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Password"));
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("World Capitals"));
+    prompt.prepare(QStringLiteral("Rivers"), TestRecord());
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("Rivers"));
 }
 
 void TestComposerWindow::dragByBackground_data()
@@ -1307,6 +1323,20 @@ void TestComposerWindow::reportReadsItsFiguresWithTheirCaptions()
     for (const char *caption :
          { "Total Number of Questions :", "The Greatest Possible Points :", "Test File Name :" })
         QVERIFY2(read.filter(QLatin1String(caption)).isEmpty(), qPrintable(read.join('\n')));
+}
+
+// Hints and messages go to the status line, which a screen reader's status bar command reads.
+void TestComposerWindow::statusLineIsAStatusBar()
+{
+    ComposerFixture f;
+    QVERIFY(f.show());
+    ComposerWindow *w = f.window.get();
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(w->lblStatus);
+    QCOMPARE(line->role(), QAccessible::StatusBar);
+    QCOMPARE(line->text(QAccessible::Name), QStringLiteral("Ready ..."));
+    typePoints(w, 0, QStringLiteral("x"));
+    QCOMPARE(line->text(QAccessible::Name), QStringLiteral("Only Numbers Please"));
+    QCOMPARE(AccessibilityWalker::find(w, QAccessible::StatusBar, "Only Numbers Please"), line);
 }
 
 void TestComposerWindow::pointsAsAScreenReaderFindsThem()

@@ -232,6 +232,8 @@ QString roleName(QAccessible::Role role)
         return QStringLiteral("scroll bar");
     case QAccessible::Grouping:
         return QStringLiteral("panel");
+    case QAccessible::StatusBar:
+        return QStringLiteral("status bar");
     case QAccessible::Client:
         return QStringLiteral("unknown widget");
     case QAccessible::Border:
