@@ -14,7 +14,9 @@ namespace {
 QTextBrowser *changingPage = nullptr;
 QAccessible::UpdateHandler handlerBefore = nullptr;
 
-// Hands an event on the way it went before the change began.
+// Hands an event on the way it went before the change began: updateAccessibility asked again
+// with the earlier handler in place (for the events a page load brings, the page's text,
+// caret and selection, it does nothing more than hand them to that handler or the platform).
 void tellOn(QAccessibleEvent *event)
 {
     const QAccessible::UpdateHandler own = QAccessible::installUpdateHandler(handlerBefore);
