@@ -568,6 +568,10 @@ bool TestFileDialog::enterFolder(const QString &folder)
     m_folder = QDir::cleanPath(info.absoluteFilePath());
     lblFolder->setText(QDir::toNativeSeparators(m_folder));
     lblFolder->setAccessibleName(tr("Folder: %1").arg(lblFolder->text()));
+    // Read with the list and the name box as they get the focus: where a file is opened from
+    // or saved to.
+    FileList->setAccessibleDescription(lblFolder->accessibleName());
+    txtFileName->setAccessibleDescription(lblFolder->accessibleName());
     selectDriveOf(m_folder);
     if (DriveBox->currentIndex() >= 0)
         m_folderOnVolume.insert(m_volumeList.at(DriveBox->currentIndex()).root, m_folder);
@@ -610,7 +614,10 @@ void TestFileDialog::fillFolderList()
         item->setIcon(0, closedIcon);
         item->setData(0, Qt::UserRole, sub.absoluteFilePath());
     }
-    DirList->expandAll();
+    // Only the folders on the way are open: a screen reader reads each folder's state, and a
+    // subfolder not yet opened is not "expanded".
+    for (QTreeWidgetItem *open = parent; open; open = open->parent())
+        open->setExpanded(true);
     DirList->setCurrentItem(parent);
     DirList->scrollToItem(parent);
 }

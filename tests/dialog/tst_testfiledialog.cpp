@@ -107,6 +107,7 @@ private Q_SLOTS:
     void filesTellTheirPreviewToAScreenReader_data();
     void filesTellTheirPreviewToAScreenReader();
     void listsShowWhichHasTheKeyboard();
+    void screenReaderHearsWhereItIs();
     void currentFolderPathIsShown();
     void longFolderNamesAreCutInTheMiddle();
     void unreadableFileSaysWhy();
@@ -1243,6 +1244,32 @@ void TestTestFileDialog::listsShowWhichHasTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("DriveBox"));
     QCOMPARE(marked(), QStringList());
+}
+
+// The folder is shown on the title strip, which a screen reader does not read as the focus
+// moves: the file list and the name box tell it. Only the folders on the way are open.
+void TestTestFileDialog::screenReaderHearsWhereItIs()
+{
+    makeDialog(Flavour::Composer, QStringLiteral("Save As"));
+    m_dialog->setFolder(m_dir->filePath(QStringLiteral("Sub")));
+    showDialog();
+    const QString where
+        = QStringLiteral("Folder: ") + QDir::toNativeSeparators(m_dir->filePath("Sub"));
+    for (const char *name : { "FileList", "txtFileName" }) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control<QWidget>(name));
+        QCOMPARE(node->text(QAccessible::Description), where);
+    }
+
+    QAccessibleInterface *current
+        = AccessibilityWalker::find(m_dialog.get(), QAccessible::TreeItem, "Sub");
+    QAccessibleInterface *above = AccessibilityWalker::find(m_dialog.get(), QAccessible::TreeItem,
+                                                            QFileInfo(m_dir->path()).fileName());
+    QAccessibleInterface *below
+        = AccessibilityWalker::find(m_dialog.get(), QAccessible::TreeItem, "Deeper");
+    QVERIFY(current && above && below);
+    QVERIFY(current->state().expanded);
+    QVERIFY(above->state().expanded);
+    QVERIFY2(!below->state().expanded, "a folder not opened is read as expanded");
 }
 
 void TestTestFileDialog::currentFolderPathIsShown()
