@@ -732,6 +732,7 @@ void ComposerWindow::closePointsEditor(int row)
         return;
     m_editorOpen[row] = false;
     setStatus(QString());
+    txtEdit[row]->setAccessibleDescription(QString());
     if (txtEdit[row]->text().isEmpty()) {
         showPoints(row, QStringLiteral("0"));
         m_doc.editor().setPointsCaption(row, QStringLiteral("0"));
@@ -764,10 +765,14 @@ void ComposerWindow::pointsEdited(int row)
         break;
     case Points::EditAction::ReplaceByMaximum:
         setStatus(verdict.status);
+        // The status line is out of a screen reader's way; the editor with the focus says
+        // it too, until it closes, as the status line does.
+        edit->setAccessibleDescription(verdict.status);
         edit->setText(QLatin1String(Points::MaximumText));
         break;
     case Points::EditAction::RemoveTyped:
         setStatus(verdict.status);
+        edit->setAccessibleDescription(verdict.status);
         edit->backspace();
         break;
     }

@@ -489,6 +489,7 @@ void TestComposerWindow::pointsEditorKeys_data()
 
 void TestComposerWindow::pointsEditorKeys()
 {
+    const QString ready = QStringLiteral("Ready ...");
     QFETCH(QString, typed);
     QFETCH(bool, pasted);
     QFETCH(QString, text);
@@ -513,6 +514,9 @@ void TestComposerWindow::pointsEditorKeys()
     QCOMPARE(w->txtEdit[2]->text(), text);
     QCOMPARE(w->lblPoints[2]->text(), text);
     QCOMPARE(w->lblStatus->text(), status);
+    // The editor, which has the focus, says what the status line says to a screen reader.
+    QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(w->txtEdit[2]);
+    QCOMPARE(editor->text(QAccessible::Description), status == ready ? QString() : status);
     // Points typed are a change of the test like any text.
     QVERIFY(w->isChanged());
 
@@ -522,6 +526,7 @@ void TestComposerWindow::pointsEditorKeys()
     QCOMPARE(w->txtEdit[2]->y(), Twips::toPixels(-500));
     QCOMPARE(w->lblPoints[2]->text(), closed);
     QCOMPARE(w->lblStatus->text(), QString());
+    QCOMPARE(editor->text(QAccessible::Description), QString());
 }
 
 void TestComposerWindow::pointsEditorEmptiedShowsZeroOnClosing()
