@@ -160,14 +160,8 @@ void FinalReport::captionValues()
     const std::pair<QLabel *, QLabel *> rows[] = { { lblQestions, lblTotalQ },
                                                    { lblMaxPoints, lblTotalPoints },
                                                    { lblName, lblPathName } };
-    for (const auto &[caption, value] : rows) {
-        const QString name = caption->text().remove(QLatin1Char(':')).trimmed();
-        const QString shown = value->text().trimmed();
-        value->setAccessibleName(shown.isEmpty() ? name
-                                                 //: A value of the final report as a screen
-                                                 //: reader reads it: its caption, then the value.
-                                                 : tr("%1: %2").arg(name, shown));
-    }
+    for (const auto &[caption, value] : rows)
+        value->setAccessibleName(ChromeAccessibility::captionedName(caption, value->text()));
 }
 
 void FinalReport::keyPressEvent(QKeyEvent *event)

@@ -406,11 +406,6 @@ Löschen Sie eine Frage, bevor Sie eine neue hinzufügen.</translation>
         <source>Cancel</source>
         <translation>Zurück</translation>
     </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A value of the final report as a screen reader reads it: its caption, then the value.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 <context>
     <name>PasswordPrompt</name>

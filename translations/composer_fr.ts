@@ -406,11 +406,6 @@ Supprimez une question avant d&apos;en ajouter une autre.</translation>
         <source>Cancel</source>
         <translation>Retour</translation>
     </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A value of the final report as a screen reader reads it: its caption, then the value.</extracomment>
-        <translation>%1&#xa0;: %2</translation>
-    </message>
 </context>
 <context>
     <name>PasswordPrompt</name>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ChromeAccessibility</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A value as a screen reader reads it: the caption beside it, then the value.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Interchange</name>
     <message>
         <source>line %1: %2, left out</source>
@@ -785,11 +793,6 @@ Rien n&apos;a été imprimé.</translation>
     <message>
         <source>Folder: %1</source>
         <translation>Dossier&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A preview field as a screen reader reads it: the field&apos;s caption, then its value.</extracomment>
-        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Be Carefull!</source>

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -218,6 +219,17 @@ void markStatusLine(QWidget *label)
 {
     label->setProperty(StatusLineProperty, true);
     refresh(label);
+}
+
+QString captionedName(const QLabel *caption, const QString &value)
+{
+    const QString name = caption->text().remove(QLatin1Char(':')).trimmed();
+    const QString trimmed = value.trimmed();
+    return trimmed.isEmpty()
+        ? name
+        //: A value as a screen reader reads it: the caption beside it, then
+        //: the value.
+        : QCoreApplication::translate("ChromeAccessibility", "%1: %2").arg(name, trimmed);
 }
 
 void refresh(QWidget *widget)

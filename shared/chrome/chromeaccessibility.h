@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractButton;
+class QLabel;
 class QString;
 class QWidget;
 
@@ -29,6 +30,10 @@ void markPanel(QWidget *panel, const QString &heading);
 // The label is a window's status line: a status bar to AT-SPI, named by the text it shows, so
 // that a screen reader's command for the status bar reads its messages.
 void markStatusLine(QWidget *label);
+
+// A value shown beside its caption label, as a screen reader is to read it: the caption without
+// its colon, then the value ("Total Points: 95"); the caption alone while there is no value.
+QString captionedName(const QLabel *caption, const QString &value);
 
 // button takes the keyboard for the drawn button face (it lies outside the window, and the face
 // shows its focus): it is read as a push button where face is, and face itself is not read,

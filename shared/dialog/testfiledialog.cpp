@@ -85,18 +85,6 @@ QRect clickAreaRect(const FacePlaces &face)
     return twipsRect(face.rest, face.size).united(twipsRect(face.pressed, face.size));
 }
 
-// A preview field as a screen reader reads it: its caption ("Test Title :" without the colon),
-// then its value.
-QString captioned(const QLabel *caption, const QString &value)
-{
-    const QString name = caption->text().remove(QLatin1Char(':')).trimmed();
-    const QString trimmed = value.trimmed();
-    return trimmed.isEmpty() ? name
-                             //: A preview field as a screen reader reads it: the field's
-                             //: caption, then its value.
-                             : TestFileDialog::tr("%1: %2").arg(name, trimmed);
-}
-
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -683,7 +671,7 @@ void TestFileDialog::showPreview(const TestPreview &preview)
                                                               { lblMPoint, lblPoints },
                                                               { lblNotL, lblNotes } };
     for (const auto &[caption, field] : captionedFields)
-        field->setAccessibleName(captioned(caption, field->text()));
+        field->setAccessibleName(ChromeAccessibility::captionedName(caption, field->text()));
     // Long notes do not fit the field; the whole text is a pointer rest away.
     lblNotes->setToolTip(preview.notes);
 }
@@ -694,9 +682,9 @@ QString TestFileDialog::spokenPreview(const TestPreview &preview) const
     case TestPreview::Kind::Empty:
         return QString();
     case TestPreview::Kind::Test:
-        return QStringList{ captioned(lblNameT, preview.title),
-                            captioned(lblQuesT, preview.questions),
-                            captioned(lblMPoint, preview.points) }
+        return QStringList{ ChromeAccessibility::captionedName(lblNameT, preview.title),
+                            ChromeAccessibility::captionedName(lblQuesT, preview.questions),
+                            ChromeAccessibility::captionedName(lblMPoint, preview.points) }
             .join(QLatin1String(", "));
     case TestPreview::Kind::NotATest:
     case TestPreview::Kind::Unreadable:
