@@ -358,8 +358,8 @@ int report(const QString &path, const QString &testPath, bool json, bool csv, QT
         err << Texts::tr("%1: cannot open %2: %3").arg(Program, path, readError) << '\n';
         return ToolCommands::FileProblem;
     }
-    const Csv::Contents contents
-        = Csv::read(data, settled ? Csv::End::Complete : Csv::End::MayBeCutShort);
+    const Csv::Contents contents = Csv::read(
+        data, settled ? Csv::End::Complete : Csv::End::MayBeCutShort, ResultsCsv::isRow);
     // An exam makes the file empty, then writes the header row with its row: the file has no
     // attempts yet.
     const bool begun = contents.records.isEmpty() && contents.problems.isEmpty()

@@ -12,8 +12,8 @@ const char *const NeverClosed = QT_TRANSLATE_NOOP("ResultsCsv", "a quoted field 
 class Parser
 {
 public:
-    Parser(const QByteArray &data, Csv::End end)
-        : m_data(data.constData()), m_size(data.size()), m_end(end)
+    Parser(const QByteArray &data, Csv::End end, const Csv::IsRecord &isRecord)
+        : m_data(data.constData()), m_size(data.size()), m_end(end), m_isRecord(isRecord)
     {
         if (m_size >= 3 && m_data[0] == '\xEF' && m_data[1] == '\xBB' && m_data[2] == '\xBF')
             m_pos = 3;
@@ -58,7 +58,7 @@ public:
                 doubtful = Doubtful{ startLine, contents.records.size(), contents.problems.size() };
                 error = NeverClosed;
             } else if (parsed) {
-                if (!isBlank(record.fields))
+                if (m_isRecord ? m_isRecord(record.fields) : !isBlank(record.fields))
                     doubtful.reset();
                 contents.records.append(std::move(record));
                 continue;
@@ -230,6 +230,7 @@ private:
     const char *m_data;
     qsizetype m_size;
     Csv::End m_end;
+    const Csv::IsRecord &m_isRecord;
     qsizetype m_pos = 0;
     bool m_cutShort = false; // the end of the data came before the record's line end
     int m_line = 1;
@@ -240,9 +241,9 @@ private:
 
 namespace Csv {
 
-Contents read(const QByteArray &data, End end)
+Contents read(const QByteArray &data, End end, const IsRecord &isRecord)
 {
-    return Parser(data, end).run();
+    return Parser(data, end, isRecord).run();
 }
 
 Problem problemAt(int line, const char *text, const std::function<QString(const QString &)> &fill)

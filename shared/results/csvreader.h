@@ -53,6 +53,13 @@ enum class End {
     MayBeCutShort, // an append may be under way: a record the end cuts short is unfinished
 };
 
-Contents read(const QByteArray &data, End end = End::Complete);
+// With End::MayBeCutShort, whether a whole record is of the kind the data holds (a row of the
+// file, not a line of text from inside a quoted field). When a record that the end cuts short
+// began on an earlier line, its later lines are read again on their own: such a record among
+// them shows that the first was damage, not the record being written. Without isRecord any
+// record but an empty line does, and so may a line of a field that holds two line breaks.
+using IsRecord = std::function<bool(const QStringList &fields)>;
+
+Contents read(const QByteArray &data, End end = End::Complete, const IsRecord &isRecord = {});
 
 } // namespace Csv

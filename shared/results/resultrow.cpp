@@ -260,6 +260,13 @@ bool rowFromFields(const QStringList &fields, ResultRow *row, QString *reason, Q
     return true;
 }
 
+bool isRow(const QStringList &fields)
+{
+    ResultRow row;
+    QString reason;
+    return rowFromFields(fields, &row, &reason);
+}
+
 QString sha256Text(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());

@@ -58,6 +58,9 @@ QString choiceLetters(const std::array<bool, 5> &chosen);
 // shownReason (when given) in the language of the programs' texts.
 bool rowFromFields(const QStringList &fields, ResultRow *row, QString *reason,
                    QString *shownReason = nullptr);
+// Whether fields (one CSV record) hold a row: the record kind of a results file, which a line
+// of a title or a name on its own never is.
+bool isRow(const QStringList &fields);
 
 // The test's SHA-256 as the rows hold it, of the bytes the device gives from its start.
 QString sha256Text(const QByteArray &bytes);

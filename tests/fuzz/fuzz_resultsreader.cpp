@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             __builtin_trap();
     }
 
-    // Read as a file an append may be writing: whatever is held back as unfinished comes
-    // after every record and problem, on a line the data has.
-    const Csv::Contents appending = Csv::read(bytes, Csv::End::MayBeCutShort);
+    // Read as a file an append may be writing, as the report reads it: whatever is held back as
+    // unfinished comes after every record and problem, on a line the data has.
+    const Csv::Contents appending = Csv::read(bytes, Csv::End::MayBeCutShort, ResultsCsv::isRow);
     if (appending.unfinishedLine < 0 || appending.unfinishedLine > lines)
         __builtin_trap();
     if (appending.unfinishedLine) {

@@ -189,17 +189,27 @@ void TestResults::rowBeingWritten_data()
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QList<int>>("recordLines");
     QTest::addColumn<QList<int>>("problemLines");
+    QTest::addColumn<QString>("title"); // of the row being written
     const QByteArray header = ResultsCsv::recordLine(ResultsCsv::headerFields(2));
     const QByteArray bob = ResultsCsv::recordLine(
         ResultsCsv::rowFields(row("Bob", QString(64, 'b'), 0, "0.00%", 1, 1, { "b", "a" })));
-    QTest::newRow("after whole rows") << header + bob << QList<int>{ 1, 2 } << QList<int>{};
+    const QString twoLines = QStringLiteral("Two\r\nlines");
+    // Its middle line, read on its own, is a whole record of one field.
+    const QString threeLines = QStringLiteral("Geography\r\nPart one\r\nEurope, Asia");
+    QTest::newRow("after whole rows")
+        << header + bob << QList<int>{ 1, 2 } << QList<int>{} << twoLines;
+    QTest::newRow("after whole rows, a title of three lines")
+        << header + bob << QList<int>{ 1, 2 } << QList<int>{} << threeLines;
     // A program that died while it wrote; the append then ends that line first.
-    QTest::newRow("after a torn row")
-        << header + "2026-12-22T09:30:00+01:00,Ann,Sm" << QList<int>{ 1, 2 } << QList<int>{};
+    QTest::newRow("after a torn row") << header + "2026-12-22T09:30:00+01:00,Ann,Sm"
+                                      << QList<int>{ 1, 2 } << QList<int>{} << twoLines;
     // The torn row's quote takes in the whole rows after it, up to the next quote.
+    const QByteArray tornThenWhole
+        = header + "2026-12-22T09:30:00+01:00,\"Ann, the\r\n" + bob + bob;
     QTest::newRow("after a torn row whose quote never closes, and whole rows")
-        << header + "2026-12-22T09:30:00+01:00,\"Ann, the\r\n" + bob + bob << QList<int>{ 1, 3, 4 }
-        << QList<int>{ 2 };
+        << tornThenWhole << QList<int>{ 1, 3, 4 } << QList<int>{ 2 } << twoLines;
+    QTest::newRow("after a torn row whose quote never closes, and whole rows; three lines")
+        << tornThenWhole << QList<int>{ 1, 3, 4 } << QList<int>{ 2 } << threeLines;
 }
 
 // A report that reads while an append is under way sees the file up to any byte of the row
@@ -210,10 +220,11 @@ void TestResults::rowBeingWritten()
     QFETCH(QByteArray, before);
     QFETCH(QList<int>, recordLines);
     QFETCH(QList<int>, problemLines);
-    // Quoted fields, one with a line break in it, and a character of two bytes.
+    QFETCH(QString, title);
+    // Quoted fields, one with line breaks in it, and a character of two bytes.
     ResultRow written
         = row(QStringLiteral("Zo\u00eb, \"Z\""), QString(64, 'a'), 5, "25.00%", 1, 0, { "", "a" });
-    written.title = "Two\r\nlines";
+    written.title = title;
     const bool endsTorn = !before.endsWith('\n');
     const QByteArray append = QByteArray(endsTorn ? "\r\n" : "")
         + ResultsCsv::recordLine(ResultsCsv::rowFields(written));
@@ -221,7 +232,7 @@ void TestResults::rowBeingWritten()
 
     for (qsizetype cut = 0; cut <= append.size(); ++cut) {
         const QByteArray data = before + append.first(cut);
-        const Csv::Contents read = Csv::read(data, Csv::End::MayBeCutShort);
+        const Csv::Contents read = Csv::read(data, Csv::End::MayBeCutShort, ResultsCsv::isRow);
         const QString at = QStringLiteral("cut after %1 of %2 bytes").arg(cut).arg(append.size());
         QList<int> records, problems;
         for (const Csv::Record &r : read.records)

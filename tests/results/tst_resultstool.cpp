@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -274,10 +275,15 @@ void TestResultsTool::reportWhileAnAppendIsUnderWay_data()
 {
     QTest::addColumn<bool>("holderAlive");
     QTest::addColumn<bool>("json");
-    QTest::newRow("append under way") << true << false;
-    QTest::newRow("append under way, JSON") << true << true;
-    QTest::newRow("append killed") << false << false;
-    QTest::newRow("append killed, JSON") << false << true;
+    QTest::addColumn<QString>("title"); // of the row being written
+    const QString small = QStringLiteral("Small test");
+    QTest::newRow("append under way") << true << false << small;
+    QTest::newRow("append under way, JSON") << true << true << small;
+    // Cut short after the title's second line, which reads as a record on its own.
+    QTest::newRow("append under way, a title of three lines")
+        << true << false << QStringLiteral("Small\r\ntest\r\nof three lines");
+    QTest::newRow("append killed") << false << false << small;
+    QTest::newRow("append killed, JSON") << false << true << small;
 }
 
 // The file ends in part of a row while an exam holds the lock: the report neither waits for
@@ -287,8 +293,10 @@ void TestResultsTool::reportWhileAnAppendIsUnderWay()
 {
     QFETCH(bool, holderAlive);
     QFETCH(bool, json);
-    const QByteArray fay = ResultsCsv::recordLine(
-        ResultsCsv::rowFields(ResultsFixture::row("Fay", m_sha, 10, "50.00%", 1, 0, { "a", "" })));
+    QFETCH(QString, title);
+    ResultRow fayRow = ResultsFixture::row("Fay", m_sha, 10, "50.00%", 1, 0, { "a", "" });
+    fayRow.title = title;
+    const QByteArray fay = ResultsCsv::recordLine(ResultsCsv::rowFields(fayRow));
     QVERIFY(writeFile(m_results, ResultsFixture::classRows(m_sha) + fay.first(fay.size() / 2)));
     QProcess holder;
     holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -320,10 +328,10 @@ void TestResultsTool::reportWhileAnAppendIsUnderWay()
         QCOMPARE(report["attempts"].toArray().size(), 3);
     } else {
         QVERIFY(run.out.contains("Attempts: 3"));
-        for (const int line : { 3, 7 }) {
-            if (run.out.contains(QStringLiteral("line %1: ").arg(line)))
-                damaged.append(line);
-        }
+        static const QRegularExpression damagedLine(QStringLiteral("^  line (\\d+): "),
+                                                    QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch &m : damagedLine.globalMatch(run.out))
+            damaged.append(m.captured(1).toInt());
     }
     const QString leftOut = QStringLiteral("quizzano: line 7 of %1 was still being written and "
                                            "is left out; run the report again to count it\n")
