@@ -56,6 +56,7 @@ QString refusedArguments(const QCommandLineParser &parser, const QStringList &ty
     // password is ever repeated.
     QStringList offending;
     int firstOffending = -1;
+    QList<int> values; // where the options' values stand
     for (int i = 0; i < typed.size(); ++i) {
         const QString &argument = typed.at(i);
         if (argument == QLatin1String("--"))
@@ -65,7 +66,7 @@ QString refusedArguments(const QCommandLineParser &parser, const QStringList &ty
         const bool isLong = argument.startsWith(QLatin1String("--"));
         const QString name = argument.mid(isLong ? 2 : 1).section(u'=', 0, 0);
         if (takingValues.contains(name) && !argument.contains(u'=')) {
-            ++i;
+            values.append(++i);
             continue;
         }
         bool isUnknown = unknown.contains(name);
@@ -93,14 +94,22 @@ QString refusedArguments(const QCommandLineParser &parser, const QStringList &ty
                         : QCoreApplication::translate("ToolMessages", "unknown options %1"))
                        .arg(offending.join(QStringLiteral(", ")));
 
-    // A file whose name begins with "-": the usual "--" before it. The example is the command
-    // as typed with "--" put in, where no option follows the file.
+    // A file whose name begins with "-", after the command's name: the usual "--" before it.
+    // The example is the command as typed with "--" put in (and one typed later taken out),
+    // where no option follows the file.
+    const auto isCommand
+        = [&](int i) { return !typed.at(i).startsWith(u'-') && !values.contains(i); };
     for (int i = firstOffending; i < typed.size(); ++i) {
         const QString &argument = typed.at(i);
         if (argument == QLatin1String("--"))
             break;
-        if (!argument.startsWith(u'-') || !QFileInfo::exists(argument))
+        if (!argument.startsWith(u'-') || values.contains(i) || !QFileInfo::exists(argument))
             continue;
+        bool commandBefore = false;
+        for (int k = 0; k < i && !commandBefore; ++k)
+            commandBefore = isCommand(k);
+        if (!commandBefore)
+            break;
         bool optionAfter = false;
         for (int j = firstOffending; j < typed.size(); ++j) {
             const QString &later = typed.at(j);
@@ -111,6 +120,9 @@ QString refusedArguments(const QCommandLineParser &parser, const QStringList &ty
         }
         QStringList example = typed;
         example.insert(firstOffending, QStringLiteral("--"));
+        const qsizetype typedEnd = example.indexOf(QStringLiteral("--"), firstOffending + 1);
+        if (typedEnd >= 0)
+            example.removeAt(typedEnd);
         text += QStringLiteral("; ")
             + (optionAfter ? QCoreApplication::translate("ToolMessages",
                                                          "a file named %1 is there: put it "

@@ -277,6 +277,19 @@ void TestTool::unknownOptionsAsTyped_data()
     QTest::newRow("a long option with its value, before the command")
         << QStringList{ "--colour=red", "info", "x.tst" }
         << "quizzano: unknown option \"--colour=red\"";
+    // "quizzano -- -dash.tst" would take the file for the command.
+    QTest::newRow("no command before the file")
+        << QStringList{ "-dash.tst" } << "quizzano: unknown option \"-dash.tst\"";
+    QTest::newRow("the command after the file")
+        << QStringList{ "-dash.tst", "info" } << "quizzano: unknown option \"-dash.tst\"";
+    // A second "--" in the example would be one argument too many.
+    QTest::newRow("a \"--\" after the file")
+        << QStringList{ "export", "-dash.tst", "--", "out.xml" }
+        << "quizzano: export: " + asIn.arg("export -- -dash.tst out.xml");
+    // A password that is also the name of a file there is still never said.
+    QTest::newRow("import: the password names a file")
+        << QStringList{ "import", "-x", "in.xml", "out.tst", "--password", "-dash.tst" }
+        << "quizzano: import: unknown option \"-x\"";
 }
 
 void TestTool::unknownOptionsAsTyped()
@@ -295,6 +308,16 @@ void TestTool::unknownOptionsAsTyped()
     QVERIFY2(!r.err.contains("xyz"), qPrintable(r.err));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
 
+    // The example is a command line the tool takes, as far as its usage goes.
+    const QString asIn = QStringLiteral("as in: quizzano ");
+    if (message.contains(asIn)) {
+        const QStringList example
+            = message.mid(message.indexOf(asIn) + asIn.size()).split(u' ', Qt::SkipEmptyParts);
+        const Result tried
+            = ToolRun::run(example, QProcessEnvironment::systemEnvironment(), 30000, m_dir->path());
+        QVERIFY2(!tried.err.contains("Usage: quizzano") && !tried.err.contains("unknown option"),
+                 qPrintable(tried.err));
+    }
     // As the message says, the file after "--" is taken.
     if (arguments.first() == QLatin1String("info") && message.contains("as in")) {
         const Result taken
