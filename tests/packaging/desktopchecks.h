@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QXmlStreamReader>
 
 // A header record whose signature field holds the signature text; the rest is zero bytes.
 inline QByteArray signedHeader()
@@ -140,4 +141,141 @@ inline void checkDesktopKnowsTests(const QProcessEnvironment &environment, const
                                    environment);
     QVERIFY(opener.finished);
     QCOMPARE(opener.output, QStringLiteral("quizzano-exam.desktop"));
+}
+
+// The languages the programs speak besides English: those their catalogues are translated
+// into, by the names of translations/CATALOGUE_LANGUAGE.ts.
+inline QStringList catalogueLanguages()
+{
+    QStringList languages;
+    const QDir translations(qEnvironmentVariable("QUIZZANO_SOURCE_DIR")
+                            + QLatin1String("/translations"));
+    for (const QString &file : translations.entryList({ QStringLiteral("*_*.ts") }, QDir::Files)) {
+        const QString language = file.section(QLatin1Char('_'), 1).chopped(3);
+        if (!languages.contains(language))
+            languages.append(language);
+    }
+    languages.sort();
+    return languages;
+}
+
+namespace DesktopTexts {
+
+// A desktop entry: in every group, GenericName, Comment and Keywords, and an action's Name,
+// need a Key[language] with a value; the entry's own Name is the program's name and has none.
+inline QStringList entryFaults(const QByteArray &text, const QString &language)
+{
+    QStringList faults;
+    QByteArray group;
+    QSet<QByteArray> english;
+    QSet<QByteArray> translated;
+    bool nameTranslated = false;
+    const auto endGroup = [&] {
+        const bool entry = group == "Desktop Entry";
+        for (const QByteArray &key : english) {
+            if ((key != "Name" || !entry) && !translated.contains(key))
+                faults.append(QStringLiteral("[%1] %2 has no %2[%3]")
+                                  .arg(QString::fromUtf8(group), QString::fromUtf8(key), language));
+        }
+        if (entry && nameTranslated)
+            faults.append(
+                QStringLiteral("[Desktop Entry] Name, the program's name, is translated"));
+        english.clear();
+        translated.clear();
+        nameTranslated = false;
+    };
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.startsWith('[')) {
+            endGroup();
+            group = line.mid(1, line.indexOf(']') - 1);
+            continue;
+        }
+        const int equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QByteArray key = line.left(equals).trimmed();
+        const bool hasValue = !line.mid(equals + 1).trimmed().isEmpty();
+        const QByteArray base = key.contains('[') ? key.left(key.indexOf('[')) : key;
+        if (base != "Name" && base != "GenericName" && base != "Comment" && base != "Keywords")
+            continue;
+        if (key == base) {
+            if (hasValue)
+                english.insert(base);
+        } else {
+            nameTranslated = nameTranslated || base == "Name";
+            if (hasValue && key == base + '[' + language.toUtf8() + ']')
+                translated.insert(base);
+        }
+    }
+    endGroup();
+    return faults;
+}
+
+// A shared-mime-info package or an AppStream file: every comment, summary, paragraph and list
+// entry has as many xml:lang="language" siblings of its name as there are English ones, and a
+// list of keywords has some in the language; the component's name has none.
+inline QStringList xmlFaults(const QByteArray &text, const QString &language)
+{
+    QStringList faults;
+    struct Count
+    {
+        int english = 0;
+        int translated = 0;
+    };
+    QMap<QString, Count> counts; // by the element's path from the root
+    QStringList path;
+    QXmlStreamReader xml(text);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement()) {
+            path.removeLast();
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        path.append(xml.name().toString());
+        const QString where = path.join(QLatin1Char('/'));
+        static const QStringList Translated{ "comment", "summary", "p", "li", "keyword" };
+        const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+        if (where == QLatin1String("component/name") && !lang.isEmpty())
+            faults.append(
+                QStringLiteral("%1, the program's name, is translated (%2)").arg(where, lang));
+        if (!Translated.contains(path.last()))
+            continue;
+        if (lang.isEmpty())
+            ++counts[where].english;
+        else if (lang == language)
+            ++counts[where].translated;
+    }
+    if (xml.hasError())
+        faults.append(QStringLiteral("not well-formed: %1").arg(xml.errorString()));
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const bool keywords = it.key().endsWith(QLatin1String("/keyword"));
+        if (keywords ? it->english > 0 && it->translated == 0 : it->english != it->translated)
+            faults.append(QStringLiteral("%1: %2 in English, %3 in %4")
+                              .arg(it.key())
+                              .arg(it->english)
+                              .arg(it->translated)
+                              .arg(language));
+    }
+    return faults;
+}
+
+} // namespace DesktopTexts
+
+// What of the texts a person reads in the desktop entry, MIME package or AppStream file at
+// path lacks its translation into language, each fault named with the file.
+inline QStringList translationFaults(const QString &path, const QString &language)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { path + QLatin1String(": cannot be read") };
+    const QByteArray text = file.readAll();
+    const QStringList faults = path.endsWith(QLatin1String(".desktop"))
+        ? DesktopTexts::entryFaults(text, language)
+        : DesktopTexts::xmlFaults(text, language);
+    QStringList named;
+    for (const QString &fault : faults)
+        named.append(QFileInfo(path).fileName() + QLatin1String(": ") + fault);
+    return named;
 }

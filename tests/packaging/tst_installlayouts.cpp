@@ -25,6 +25,21 @@ QByteArray lineOf(const QString &path, const QByteArray &key)
 
 const QList<int> IconSizes = { 16, 22, 24, 32, 48, 64, 128, 256 };
 
+// Every text of the files at paths that lacks its translation into a language of the
+// programs' catalogues, and every translated program name.
+QStringList faultsInEveryLanguage(const QStringList &paths)
+{
+    const QStringList languages = catalogueLanguages();
+    if (languages.isEmpty())
+        return { QStringLiteral("no catalogue names a language") };
+    QStringList faults;
+    for (const QString &language : languages) {
+        for (const QString &path : paths)
+            faults += translationFaults(path, language);
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestInstallLayouts : public QObject
@@ -37,6 +52,11 @@ private Q_SLOTS:
     void systemLayoutFiles();
     void systemIconsHaveTheirSizes();
     void systemEntriesAndMetadata();
+    void translationFaultsAreFound_data();
+    void translationFaultsAreFound();
+    void systemTextsInEveryLanguage();
+    void systemDesktopSpeaksTheLanguage_data();
+    void systemDesktopSpeaksTheLanguage();
     void systemDesktopKnowsTests();
     void systemInstallUpdatesTheDesktopsDatabases_data();
     void systemInstallUpdatesTheDesktopsDatabases();
@@ -111,6 +131,12 @@ void TestInstallLayouts::folderLayoutRegistersFromWhereItLies()
     checkEntriesValidate(applications);
     if (QTest::currentTestFailed())
         return;
+    // What it wrote for the user speaks every language of the programs, as the package does.
+    const QStringList faults = faultsInEveryLanguage(
+        { applications + QLatin1String("/quizzano-exam.desktop"),
+          applications + QLatin1String("/quizzano-write.desktop"),
+          scratch + QLatin1String("/home/data/mime/packages/quizzano-test.xml") });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // In quotes only when the path holds more than letters, digits and / - _ .
     const QByteArray exam = QFile::encodeName(bin) + "/QuizzanE";
     const bool plain
@@ -143,9 +169,9 @@ void TestInstallLayouts::systemLayoutFiles()
     for (const QString &example : m_examples)
         expected.insert(QLatin1String("share/doc/quizzano/examples/") + example);
     // The README there speaks of the sources: they lie beside it.
-    const QStringList sources = QDir(qEnvironmentVariable("QUIZZANO_SOURCE_DIR")
-                                     + QLatin1String("/examples"))
-                                    .entryList({ QStringLiteral("*.json") }, QDir::Files);
+    const QStringList sources
+        = QDir(qEnvironmentVariable("QUIZZANO_SOURCE_DIR") + QLatin1String("/examples"))
+              .entryList({ QStringLiteral("*.json") }, QDir::Files);
     QVERIFY(sources.contains(QStringLiteral("geography.json")));
     for (const QString &source : sources)
         expected.insert(QLatin1String("share/doc/quizzano/examples/") + source);
@@ -206,6 +232,26 @@ void TestInstallLayouts::systemEntriesAndMetadata()
     if (QTest::currentTestFailed())
         return;
 
+    // The MIME package against shared-mime-info's own rules: the document type that heads
+    // its package of the standard types (a comment in every language first, then the rest).
+    QFile standard(QStringLiteral("/usr/share/mime/packages/freedesktop.org.xml"));
+    const QByteArray standardTypes = standard.open(QIODevice::ReadOnly) ? standard.read(16384) : "";
+    const qsizetype rules = standardTypes.indexOf("<!DOCTYPE mime-info [");
+    if (rules >= 0 && haveTool("xmllint")) {
+        const qsizetype begin = rules + qstrlen("<!DOCTYPE mime-info [");
+        QFile dtd(m_scratch.filePath(QStringLiteral("shared-mime-info.dtd")));
+        QVERIFY(dtd.open(QIODevice::WriteOnly));
+        dtd.write(standardTypes.mid(begin, standardTypes.indexOf("]>", begin) - begin));
+        dtd.close();
+        const ToolRun run
+            = runTool(QStringLiteral("xmllint"),
+                      { QStringLiteral("--noout"), QStringLiteral("--dtdvalid"), dtd.fileName(),
+                        m_system + QLatin1String("/share/mime/packages/quizzano-test.xml") });
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+    } else {
+        qInfo("xmllint or shared-mime-info's rules are missing: the MIME package is not validated");
+    }
+
     if (!haveTool("appstreamcli"))
         QSKIP("Skipped: appstreamcli is not installed (scripts/install-deps.sh installs "
               "appstream).");
@@ -215,6 +261,224 @@ void TestInstallLayouts::systemEntriesAndMetadata()
             { QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"),
               QStringLiteral("%1/share/metainfo/%2.metainfo.xml").arg(m_system, metainfo) });
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+    }
+}
+
+void TestInstallLayouts::translationFaultsAreFound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("faults"); // for language "de"
+    QTest::newRow("an entry in both languages")
+        << "a.desktop"
+        << QByteArray("[Desktop Entry]\nName=Quizzano Exam\nComment=Take a test\n"
+                      "Comment[de]=Einen Test ablegen\nComment[fr]=Passer un test\n")
+        << QStringList();
+    QTest::newRow("an entry lacking a comment in German")
+        << "a.desktop"
+        << QByteArray("[Desktop Entry]\nName=Quizzano Exam\nComment=Take a test\n"
+                      "Comment[fr]=Passer un test\nKeywords=test;\nKeywords[de]=Test;\n")
+        << QStringList{ "a.desktop: [Desktop Entry] Comment has no Comment[de]" };
+    QTest::newRow("an empty German value counts as none")
+        << "a.desktop" << QByteArray("[Desktop Entry]\nGenericName=Test editor\nGenericName[de]=\n")
+        << QStringList{ "a.desktop: [Desktop Entry] GenericName has no GenericName[de]" };
+    QTest::newRow("an entry with its program's name translated")
+        << "a.desktop" << QByteArray("[Desktop Entry]\nName=Quizzano Exam\nName[fr]=Examen\n")
+        << QStringList{ "a.desktop: [Desktop Entry] Name, the program's name, is translated" };
+    QTest::newRow("an action's name needs its translation")
+        << "a.desktop"
+        << QByteArray("[Desktop Entry]\nName=Quizzano Exam\n[Desktop Action new]\nName=New\n")
+        << QStringList{ "a.desktop: [Desktop Action new] Name has no Name[de]" };
+    QTest::newRow("a MIME type without its German comment")
+        << "t.xml"
+        << QByteArray("<mime-info><mime-type type=\"a/b\"><comment>Quizzano test</comment>"
+                      "<comment xml:lang=\"fr\">Test Quizzano</comment></mime-type></mime-info>")
+        << QStringList{ "t.xml: mime-info/mime-type/comment: 1 in English, 0 in de" };
+    QTest::newRow("metadata with one of two paragraphs in German, and no German keyword")
+        << "m.xml"
+        << QByteArray("<component><name>Quizzano Exam</name><summary>Take</summary>"
+                      "<summary xml:lang=\"de\">Ablegen</summary><description><p>One</p>"
+                      "<p xml:lang=\"de\">Eins</p><p>Two</p></description><keywords>"
+                      "<keyword>test</keyword><keyword xml:lang=\"fr\">test</keyword>"
+                      "</keywords></component>")
+        << QStringList{ "m.xml: component/description/p: 2 in English, 1 in de",
+                        "m.xml: component/keywords/keyword: 1 in English, 0 in de" };
+    QTest::newRow("metadata with its program's name translated")
+        << "m.xml"
+        << QByteArray("<component><name>Quizzano Exam</name><name xml:lang=\"de\">Prüfung</name>"
+                      "<summary>Take</summary><summary xml:lang=\"de\">Ablegen</summary>"
+                      "</component>")
+        << QStringList{ "m.xml: component/name, the program's name, is translated (de)" };
+}
+
+void TestInstallLayouts::translationFaultsAreFound()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, faults);
+    const QString path = m_scratch.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    QCOMPARE(translationFaults(path, QStringLiteral("de")), faults);
+}
+
+void TestInstallLayouts::systemTextsInEveryLanguage()
+{
+    // The menus' entries, the file type's name and the software centre's texts speak every
+    // language the programs' catalogues speak.
+    const QString share = m_system + QLatin1String("/share/");
+    const QStringList faults = faultsInEveryLanguage(
+        { share + QLatin1String("applications/quizzano-exam.desktop"),
+          share + QLatin1String("applications/quizzano-write.desktop"),
+          share + QLatin1String("mime/packages/quizzano-test.xml"),
+          share + QLatin1String("metainfo/org.quizzano.exam.metainfo.xml"),
+          share + QLatin1String("metainfo/org.quizzano.composer.metainfo.xml") });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestInstallLayouts::systemDesktopSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // LANGUAGE
+    QTest::addColumn<QString>("locale"); // LANG
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("exam"); // GenericName | Comment
+    QTest::addColumn<QString>("composer"); // GenericName | Comment
+    QTest::addColumn<QString>("examSummary");
+    QTest::addColumn<QString>("examDescription"); // how it begins
+    QTest::addColumn<QString>("composerSummary");
+
+    const QStringList english{ "Quizzano test",
+                               "Multiple-choice test | Take a Quizzano test",
+                               "Test editor | Write and edit Quizzano tests",
+                               "Take multiple-choice tests written with Quizzano",
+                               "Quizzano Exam lets a candidate take",
+                               "Write multiple-choice tests for Quizzano Exam" };
+    const QStringList german{ "Quizzano-Test",
+                              "Multiple-Choice-Test | Einen Quizzano-Test ablegen",
+                              "Test-Editor | Quizzano-Tests schreiben und bearbeiten",
+                              "Mit Quizzano geschriebene Multiple-Choice-Tests ablegen",
+                              "Mit Quizzano Exam legt ein Prüfling",
+                              "Multiple-Choice-Tests für Quizzano Exam schreiben" };
+    const QStringList french{ "Test Quizzano",
+                              "Test à choix multiples | Passer un test Quizzano",
+                              "Éditeur de tests | Écrire et modifier des tests Quizzano",
+                              "Passer des tests à choix multiples écrits avec Quizzano",
+                              "Quizzano Exam permet à un candidat",
+                              "Écrire des tests à choix multiples pour Quizzano Exam" };
+    const struct
+    {
+        const char *row;
+        const char *language;
+        const char *locale;
+        const QStringList &texts;
+    } rows[] = {
+        { "C locale: English as it always was", "", "C.UTF-8", english },
+        { "LANGUAGE=de", "de", "de_DE.UTF-8", german },
+        { "LANG=de_DE.UTF-8 alone", "", "de_DE.UTF-8", german },
+        { "LANG=de_AT.UTF-8 finds de", "", "de_AT.UTF-8", german },
+        { "LANGUAGE=fr", "fr", "fr_FR.UTF-8", french },
+        { "LANGUAGE=es: a language there is not", "es", "es_ES.UTF-8", english },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.row) << row.language << row.locale << row.texts[0] << row.texts[1]
+                               << row.texts[2] << row.texts[3] << row.texts[4] << row.texts[5];
+}
+
+void TestInstallLayouts::systemDesktopSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(QString, fileType);
+    QFETCH(QString, exam);
+    QFETCH(QString, composer);
+    QFETCH(QString, examSummary);
+    QFETCH(QString, examDescription);
+    QFETCH(QString, composerSummary);
+    if (!haveTool("update-mime-database") || !haveTool("update-desktop-database"))
+        QSKIP("Skipped: shared-mime-info or desktop-file-utils is not installed "
+              "(scripts/install-deps.sh installs them).");
+    const QString share = m_system + QLatin1String("/share");
+    runInstallTriggers(share);
+    if (QTest::currentTestFailed())
+        return;
+    const QString scratch = m_scratch.filePath(QStringLiteral("speaks-") + QTest::currentDataTag());
+    QProcessEnvironment desktop = scratchDesktop(scratch, share);
+    desktop.insert(QStringLiteral("LANGUAGE"), language);
+    desktop.insert(QStringLiteral("LANG"), locale);
+    desktop.remove(QStringLiteral("LC_ALL"));
+    desktop.remove(QStringLiteral("LC_MESSAGES"));
+    // The entries name their commands, which a desktop finds on the path.
+    desktop.insert(QStringLiteral("PATH"),
+                   m_system + QLatin1String("/bin:") + desktop.value(QStringLiteral("PATH")));
+
+    // What GLib shows: the file manager's type column, the menu's entries.
+    const QString test = scratch + QLatin1String("/Unit 1.tst");
+    QFile file(test);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(signedHeader());
+    file.close();
+    const QString applications = share + QLatin1String("/applications/");
+    const ToolRun glib = runTool(QStringLiteral("/usr/bin/python3"),
+                                 { QFINDTESTDATA("desktopshows.py"), test,
+                                   applications + QLatin1String("quizzano-exam.desktop"),
+                                   applications + QLatin1String("quizzano-write.desktop") },
+                                 desktop);
+    if (glib.exitCode == 77)
+        QSKIP(qPrintable(glib.output));
+    QVERIFY2(glib.finished && glib.exitCode == 0, qPrintable(glib.output));
+    const QStringList shown = glib.output.split(QLatin1Char('\n'));
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0], QLatin1String("type: ") + fileType);
+    // The keywords follow, in the language of the rest.
+    QVERIFY2(shown[1].startsWith(
+                 QStringLiteral("quizzano-exam.desktop: Quizzano Exam | %1 | ").arg(exam)),
+             qPrintable(shown[1]));
+    QVERIFY2(shown[2].startsWith(
+                 QStringLiteral("quizzano-write.desktop: Quizzano Composer | %1 | ").arg(composer)),
+             qPrintable(shown[2]));
+
+    // What a software centre shows: AppStream reads metadata only from /usr/share/metainfo,
+    // so the package's is put there in a mount namespace of the test's own.
+    if (!haveTool("appstreamcli") || !haveTool("unshare"))
+        QSKIP("Skipped: appstreamcli or unshare is not installed.");
+    // appstreamcli writes in the locale's character set, and a locale that is not installed
+    // (de_DE.UTF-8 on a machine with C.UTF-8 alone) is ASCII: the C.UTF-8 locale, with the
+    // row's language as LANGUAGE (LANG's language where the row sets LANG alone).
+    QProcessEnvironment speaking = desktop;
+    speaking.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    speaking.insert(QStringLiteral("LANGUAGE"),
+                    language.isEmpty() ? locale.section(QLatin1Char('.'), 0, 0) : language);
+    const struct
+    {
+        const char *id;
+        QString summary;
+        QString description;
+    } components[] = { { "org.quizzano.exam", examSummary, examDescription },
+                       { "org.quizzano.composer", composerSummary, QString() } };
+    for (const auto &component : components) {
+        const ToolRun appstream = runTool(
+            QStringLiteral("unshare"),
+            { QStringLiteral("--map-root-user"), QStringLiteral("--mount"), QStringLiteral("sh"),
+              QStringLiteral("-c"),
+              QStringLiteral("mount --bind \"$1\" /usr/share/metainfo || exit 77; exec "
+                             "appstreamcli get --no-cache --cachepath \"$2\" --details \"$3\""),
+              QStringLiteral("sh"), share + QLatin1String("/metainfo"),
+              scratch + QLatin1String("/appstream-cache"), QLatin1String(component.id) },
+            speaking);
+        if (appstream.exitCode == 77 || appstream.output.contains(QLatin1String("unshare: ")))
+            QSKIP(qPrintable(QLatin1String("Skipped: no mount namespace of our own: ")
+                             + appstream.output));
+        QVERIFY2(appstream.finished && appstream.exitCode == 0, qPrintable(appstream.output));
+        const QStringList lines = appstream.output.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() > 5, qPrintable(appstream.output));
+        // Identifier, internal id, name, summary, then the description, each after a label
+        // in appstreamcli's own language ("Summary: ").
+        QCOMPARE(lines[3].section(QLatin1String(": "), 1), component.summary);
+        if (!component.description.isEmpty())
+            QVERIFY2(lines[5].trimmed().startsWith(component.description),
+                     qPrintable(appstream.output));
     }
 }
 
