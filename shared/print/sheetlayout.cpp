@@ -35,6 +35,18 @@ const QChar NotChosen(0x25CB);
 const QChar ProperMark(0x2713);
 const QChar WrongMark(0x2717);
 
+// A legend ("● chosen    ○ not chosen    ..."): its items, which a run of blanks separates,
+// each kept on one line, so that a narrow page breaks the legend between its items and never
+// leaves the end of one ("not correct") alone at the start of the next line.
+QString legend(const QString &text)
+{
+    static const QLatin1String separator("    ");
+    QStringList items = text.split(separator);
+    for (QString &item : items)
+        item.replace(QLatin1Char(' '), QChar::Nbsp);
+    return items.join(separator);
+}
+
 QString letterOf(int row)
 {
     return QString(QChar(u'a' + row)) + QLatin1Char('.');
@@ -123,8 +135,8 @@ public:
                           .arg(m_sheet.totalPoints),
                       m_body, 2.5);
             //: The key's legend: %1 an empty box, %2 a ticked box.
-            paragraph(Texts::tr("%1 worth nothing or less    %2 worth more than 0")
-                          .arg(QString(Box), QString(CheckedBox)),
+            paragraph(legend(Texts::tr("%1 worth nothing or less    %2 worth more than 0")
+                                 .arg(QString(Box), QString(CheckedBox))),
                       m_body, 3);
             if (!m_sheet.notes.isEmpty())
                 paragraph(m_sheet.notes, m_body, 3);
@@ -158,10 +170,10 @@ public:
                 first = false;
             }
             //: The results' legend: %1 a full circle, %2 an empty one, %3 a tick, %4 a cross.
-            paragraph(Texts::tr("%1 chosen    %2 not chosen    %3 a correct answer, chosen or "
-                                "not    %4 a chosen answer that is not correct")
-                          .arg(QString(Chosen), QString(NotChosen), QString(ProperMark),
-                               QString(WrongMark)),
+            paragraph(legend(Texts::tr("%1 chosen    %2 not chosen    %3 a correct answer, "
+                                       "chosen or not    %4 a chosen answer that is not correct")
+                                 .arg(QString(Chosen), QString(NotChosen), QString(ProperMark),
+                                      QString(WrongMark))),
                       m_body, 3);
             break;
         }

@@ -36,6 +36,8 @@ class TestSheetLayout : public QObject
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void resultsWithMarks();
+    void legendBreaksBetweenItems_data();
+    void legendBreaksBetweenItems();
     void questionTallerThanThePage();
 
 private:
@@ -80,6 +82,58 @@ void TestSheetLayout::resultsWithMarks()
           "Capitals \u2013 Zoë Müller Page 1 of 1" });
     QVERIFY2(missing.isEmpty(), qPrintable(missing + "\n" + text));
     QCOMPARE(text.count(QStringLiteral("points")), 4);
+}
+
+void TestSheetLayout::legendBreaksBetweenItems_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QStringList>("items");
+    const QStringList results{ "\u25CF chosen", "\u25CB not chosen",
+                               "\u2713 a correct answer, chosen or not",
+                               "\u2717 a chosen answer that is not correct" };
+    // The results' legend is wider than a page of either paper.
+    QTest::newRow("results, A4") << int(SheetKind::Results) << int(QPageSize::A4) << results;
+    QTest::newRow("results, Letter")
+        << int(SheetKind::Results) << int(QPageSize::Letter) << results;
+    QTest::newRow("key, A4") << int(SheetKind::Key) << int(QPageSize::A4)
+                             << QStringList{ "\u2610 worth nothing or less",
+                                             "\u2611 worth more than 0" };
+}
+
+void TestSheetLayout::legendBreaksBetweenItems()
+{
+    QFETCH(int, kind);
+    QFETCH(int, paper);
+    QFETCH(QStringList, items);
+    Sheet sheet;
+    sheet.kind = SheetKind(kind);
+    sheet.title = QStringLiteral("Legend");
+    sheet.totalPoints = 10;
+    sheet.candidate.name = QStringLiteral("Ann");
+    sheet.candidate.date = QDateTime(QDate(2026, 12, 22), QTime(9, 0));
+    PrintedQuestion question;
+    question.number = 1;
+    question.text = QStringLiteral("Pick one");
+    question.answers
+        = { answer("Yes", 10, true, true, false), answer("No", -5, false, false, false) };
+    sheet.questions = { question };
+
+    const QString pdf = m_dir.filePath(QStringLiteral("legend.pdf"));
+    QString error;
+    QVERIFY2(writePdf(sheet, pdf, QPageSize::PageSizeId(paper), &error), qPrintable(error));
+    QStringList lines;
+    for (QString line : PdfText::text(pdf).split(QLatin1Char('\n')))
+        lines << line.replace(QChar::Nbsp, QLatin1Char(' ')).simplified();
+    // Each item whole on one line, as a reader takes it in.
+    for (const QString &item : items) {
+        bool whole = false;
+        for (const QString &line : lines)
+            whole = whole || line.contains(item);
+        QVERIFY2(whole,
+                 qPrintable(item + QLatin1String(" is broken across lines:\n")
+                            + lines.join(QLatin1Char('\n'))));
+    }
 }
 
 void TestSheetLayout::questionTallerThanThePage()
