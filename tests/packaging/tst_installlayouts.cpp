@@ -164,6 +164,7 @@ void TestInstallLayouts::systemLayoutFiles()
         "share/man/man1/quizzano-composer.1.gz",
         "share/doc/quizzano/copyright",
         "share/doc/quizzano/changelog.gz",
+        "share/doc/quizzano/README.md",
         "share/doc/quizzano/examples/README.md",
     };
     for (const QString &example : m_examples)
