@@ -171,12 +171,15 @@ void readItem(const XmlElement &item, const QString &where, Quiz *quiz)
                 quiz->report.append(Wording::tr("%1: the bounds of the item's score dropped, "
                                                 "each choice keeps its points")
                                         .arg(place));
-            defaultValue = mapping->attribute(QStringLiteral("defaultValue")).toDouble();
+            // INF, -INF and NaN are floats to XML Schema, but no points to anyone: they count
+            // as no number.
+            const double given = mapping->attribute(QStringLiteral("defaultValue")).toDouble();
+            defaultValue = std::isfinite(given) ? given : 0;
             for (const XmlElement *entry : mapping->children(QStringLiteral("mapEntry"))) {
                 bool ok = false;
                 const QString text = entry->attribute(QStringLiteral("mappedValue"));
                 const double value = text.toDouble(&ok);
-                if (ok)
+                if (ok && std::isfinite(value))
                     mapped.insert(entry->attribute(QStringLiteral("mapKey")), value);
                 else
                     quiz->report.append(
@@ -216,7 +219,7 @@ void readItem(const XmlElement &item, const QString &where, Quiz *quiz)
             answer.points = correct.contains(id) ? 100.0 / qMax(1, int(correct.size())) : 0;
         // Named with what the test will hold, which the composer would store for the same
         // value typed; a value outside -99..100 is named again when it is brought within.
-        const double whole = std::isfinite(answer.points) ? wholePoints(answer.points) : 0;
+        const double whole = wholePoints(answer.points);
         if (whole != answer.points)
             quiz->report.append(Wording::tr("%1, choice %2: %3 points rounded to %4, as the "
                                             "composer rounds them")

@@ -164,45 +164,68 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mapped");
         QTest::addColumn<int>("points");
         QTest::addColumn<QStringList>("report");
+        QTest::addColumn<QString>("defaultValue"); // the mapping's
 
         const QString at = "line 1, item \"Half\", choice \"A\": ";
         const QString import = "line 1, item \"Half\" (question 1 of the test), answer a: ";
         QTest::newRow("2.5 down to even")
             << "2.5" << 2
-            << QStringList{ at + "2.5 points rounded to 2, as the composer rounds them" };
+            << QStringList{ at + "2.5 points rounded to 2, as the composer rounds them" }
+            << QString();
         QTest::newRow("3.5 up to even")
             << "3.5" << 4
-            << QStringList{ at + "3.5 points rounded to 4, as the composer rounds them" };
+            << QStringList{ at + "3.5 points rounded to 4, as the composer rounds them" }
+            << QString();
         QTest::newRow("-2.5 up to even")
             << "-2.5" << -2
-            << QStringList{ at + "-2.5 points rounded to -2, as the composer rounds them" };
+            << QStringList{ at + "-2.5 points rounded to -2, as the composer rounds them" }
+            << QString();
         QTest::newRow("0.5 down to 0")
             << "0.5" << 0
-            << QStringList{ at + "0.5 points rounded to 0, as the composer rounds them" };
+            << QStringList{ at + "0.5 points rounded to 0, as the composer rounds them" }
+            << QString();
         QTest::newRow("not a half: nearest")
             << "2.6" << 3
-            << QStringList{ at + "2.6 points rounded to 3, as the composer rounds them" };
-        QTest::newRow("whole: nothing to say") << "7" << 7 << QStringList();
+            << QStringList{ at + "2.6 points rounded to 3, as the composer rounds them" }
+            << QString();
+        QTest::newRow("whole: nothing to say") << "7" << 7 << QStringList() << QString();
         QTest::newRow("100.5 rounds to 100, within the range")
             << "100.5" << 100
-            << QStringList{ at + "100.5 points rounded to 100, as the composer rounds them" };
+            << QStringList{ at + "100.5 points rounded to 100, as the composer rounds them" }
+            << QString();
         QTest::newRow("-99.5 rounds to -100, then brought within")
             << "-99.5" << -99
             << QStringList{ at + "-99.5 points rounded to -100, as the composer rounds them",
-                            import + "-99.5 is outside -99..100, taken as -99" };
+                            import + "-99.5 is outside -99..100, taken as -99" }
+            << QString();
+        // XML Schema floats, but no points a composer could hold or round.
+        for (const char *notPoints : { "INF", "-INF", "NaN" }) {
+            QTest::addRow("%s is no number of points", notPoints)
+                << notPoints << 0
+                << QStringList{ at + "the mapped value \"" + notPoints
+                                + "\" is no number, taken as the mapping's default" }
+                << QString();
+        }
+        QTest::newRow("an INF default is none")
+            << "" << 0
+            << QStringList{ at
+                            + "the mapped value \"\" is no number, taken as the mapping's "
+                              "default" }
+            << "INF";
     }
     void qtiPointsRoundAsTheComposerDoes()
     {
         QFETCH(QString, mapped);
         QFETCH(int, points);
         QFETCH(QStringList, report);
+        QFETCH(QString, defaultValue);
         const QByteArray item
             = "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" "
               "identifier=\"i\" title=\"Half\" adaptive=\"false\" timeDependent=\"false\">"
               "<responseDeclaration identifier=\"R\" cardinality=\"multiple\" "
-              "baseType=\"identifier\"><mapping defaultValue=\"0\">"
-              "<mapEntry mapKey=\"A\" mappedValue=\""
-            + mapped.toUtf8()
+              "baseType=\"identifier\"><mapping defaultValue=\""
+            + (defaultValue.isNull() ? QByteArray("0") : defaultValue.toUtf8())
+            + "\"><mapEntry mapKey=\"A\" mappedValue=\"" + mapped.toUtf8()
             + "\"/><mapEntry mapKey=\"B\" mappedValue=\"1\"/></mapping></responseDeclaration>"
               "<itemBody><choiceInteraction responseIdentifier=\"R\" maxChoices=\"0\">"
               "<prompt>Which?</prompt><simpleChoice identifier=\"A\">a</simpleChoice>"
