@@ -441,6 +441,18 @@ int variant(const QStringList &arguments, QTextStream &out, QTextStream &err)
     TestFileContents contents;
     if (!readTest(testPath, &contents, err))
         return FileProblem;
+    // Written over the test it is made from, the variant would take that test's place for
+    // good: its order, and with --pick questions, gone, and results recorded on it no longer
+    // matching it. The same file under another name (a link, a path spelt otherwise) too.
+    const QFileInfo outInfo(outPath);
+    if (outInfo.exists()
+        && outInfo.canonicalFilePath() == QFileInfo(testPath).canonicalFilePath()) {
+        err << Texts::tr("%1: variant: %2 is the test the variant is made from; it is not "
+                         "written over, nothing was written")
+                   .arg(Program, outPath)
+            << '\n';
+        return Refused;
+    }
     const int count = int(contents.questions.size());
     if (pick > count) {
         err << Texts::tr("%1: variant: --pick %2, but %3 holds %4")

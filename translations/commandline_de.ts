@@ -856,6 +856,10 @@ Jede Antwort, deren Anteil gerundet wurde, und jede ausgelassene Frage wird
 aufgeführt.
 </translation>
     </message>
+    <message>
+        <source>%1: variant: %2 is the test the variant is made from; it is not written over, nothing was written</source>
+        <translation>%1: variant: %2 ist der Test, aus dem die Variante gemacht wird; er wird nicht überschrieben, es wurde nichts geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>ToolMessages</name>

@@ -855,6 +855,10 @@ multiple.
 Chaque réponse dont la fraction a bougé et chaque question écartée sont listées.
 </translation>
     </message>
+    <message>
+        <source>%1: variant: %2 is the test the variant is made from; it is not written over, nothing was written</source>
+        <translation>%1: variant: %2 est le test dont la variante est faite&#xa0;; il n&apos;est pas écrasé, rien n&apos;a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>ToolMessages</name>

@@ -416,6 +416,28 @@ private Q_SLOTS:
         QCOMPARE(contentsOf(path("v1.tst")), contentsOf(path("v2.tst")));
     }
 
+    // A variant never takes the place of the test it is made from, by whatever name.
+    void variantKeepsItsTest_data()
+    {
+        QTest::addColumn<QString>("out");
+        QTest::newRow("the same name") << path("six.tst");
+        QTest::newRow("spelt another way") << m_dir.path() + "/./six.tst";
+        QTest::newRow("a link to it") << path("link.tst");
+    }
+    void variantKeepsItsTest()
+    {
+        QFETCH(QString, out);
+        QFile::remove(path("link.tst"));
+        QVERIFY(QFile::link(path("six.tst"), path("link.tst")));
+        const QByteArray before = contentsOf(path("six.tst"));
+        const Result r = runTool({ "variant", path("six.tst"), out, "--pick", "2" });
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains("is the test the variant is made from; it is not written over"),
+                 qPrintable(r.err));
+        QCOMPARE(contentsOf(path("six.tst")), before);
+        QVERIFY(QFileInfo(path("link.tst")).isSymLink());
+    }
+
     void variantRefuses_data()
     {
         QTest::addColumn<QStringList>("options");
