@@ -65,10 +65,11 @@ QString refusedArguments(const QCommandLineParser &parser, const QStringList &ty
             continue;
         const bool isLong = argument.startsWith(QLatin1String("--"));
         const QString name = argument.mid(isLong ? 2 : 1).section(u'=', 0, 0);
-        if (takingValues.contains(name) && !argument.contains(u'=')) {
-            values.append(++i);
-            continue;
-        }
+        // What follows a name of an option that takes a value is that value, also where the
+        // parser read the name as letters ("-password"): never named, whatever it looks like.
+        const bool valueFollows = takingValues.contains(name) && !argument.contains(u'=');
+        if (valueFollows)
+            values.append(i + 1);
         bool isUnknown = unknown.contains(name);
         if (!isLong && !isUnknown) {
             QStringList letters;
@@ -80,12 +81,15 @@ QString refusedArguments(const QCommandLineParser &parser, const QStringList &ty
                 && std::search(unknown.cbegin(), unknown.cend(), letters.cbegin(), letters.cend())
                     != unknown.cend();
         }
-        if (!isUnknown)
-            continue;
-        if (firstOffending < 0)
-            firstOffending = i;
-        offending.append(QCoreApplication::translate("ToolMessages", "\"%1\"", "an option as typed")
-                             .arg(argument));
+        if (isUnknown) {
+            if (firstOffending < 0)
+                firstOffending = i;
+            offending.append(
+                QCoreApplication::translate("ToolMessages", "\"%1\"", "an option as typed")
+                    .arg(argument));
+        }
+        if (valueFollows)
+            ++i;
     }
     if (offending.isEmpty())
         return parser.errorText();

@@ -286,6 +286,14 @@ void TestTool::unknownOptionsAsTyped_data()
     QTest::newRow("a \"--\" after the file")
         << QStringList{ "export", "-dash.tst", "--", "out.xml" }
         << "quizzano: export: " + asIn.arg("export -- -dash.tst out.xml");
+    // A long option's name after one dash is read as letters: named as typed all the same,
+    // and what follows it is still no option to name, as a password after "-password".
+    QTest::newRow("export: a long option after one dash")
+        << QStringList{ "export", "t.tst", "out.xml", "-format", "gift" }
+        << "quizzano: export: unknown option \"-format\"";
+    QTest::newRow("import: -password, and a password like an option")
+        << QStringList{ "import", "in.xml", "out.tst", "-password", "-xyz" }
+        << "quizzano: import: unknown option \"-password\"";
     // A password that is also the name of a file there is still never said.
     QTest::newRow("import: the password names a file")
         << QStringList{ "import", "-x", "in.xml", "out.tst", "--password", "-dash.tst" }
