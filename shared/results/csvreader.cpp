@@ -58,7 +58,7 @@ public:
                 doubtful = Doubtful{ startLine, contents.records.size(), contents.problems.size() };
                 error = NeverClosed;
             } else if (parsed) {
-                if (m_isRecord ? m_isRecord(record.fields) : !isBlank(record.fields))
+                if (doubtful && (m_isRecord ? m_isRecord(record.fields) : !isBlank(record.fields)))
                     doubtful.reset();
                 contents.records.append(std::move(record));
                 continue;
