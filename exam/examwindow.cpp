@@ -215,6 +215,11 @@ void ExamWindow::buildControls()
     lblQuestion->setGeometry(Twips::rect(360, 600, 6435, 795));
     setTextColour(lblQuestion, Qt::white);
     WindowChrome::leaveRoomForAccents(lblQuestion);
+    // The question holds the keyboard focus, which none of the window's keys needs (they are
+    // all seen first by the key preview): a screen reader speaks what the focused control
+    // says, so it reads each question as it comes, with its number. Tab reaches it, a click
+    // does not.
+    lblQuestion->setFocusPolicy(Qt::TabFocus);
 
     const QString letters = QStringLiteral("abcde");
     QFont pointsFont = font();
@@ -475,6 +480,9 @@ void ExamWindow::showAttempt()
         } else {
             picResults->hide();
             questionView->show();
+            // Back from the results page: the question takes the focus again.
+            if (!lblQuestion->hasFocus() && (!focusWidget() || !focusWidget()->isVisible()))
+                lblQuestion->setFocus(Qt::OtherFocusReason);
         }
     }
     for (const QString &notice : m_attempt.takeNotices())

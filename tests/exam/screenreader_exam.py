@@ -1,6 +1,7 @@
 """Takes a test in the exam through AT-SPI, as a screen reader user does: the name prompt's box
 filled and its OK pressed, an answer toggled by its check box's action, Next pressed; checks
-that each change is told (the check box's checked state, the new question's name). Run by
+that each change is told (the question taking the focus, the check box's checked state, the
+new question's name). Run by
 screenreader_exam.sh inside its own D-Bus session and X display."""
 import os
 import sys
@@ -54,6 +55,7 @@ def press(node, action):
 
 def main():
     pyatspi.Registry.registerEventListener(heard, 'object:state-changed:checked',
+                                           'object:state-changed:focused',
                                            'object:property-change:accessible-name',
                                            'object:text-changed')
     # The registry has the listener before the exam starts and asks for it.
@@ -83,6 +85,11 @@ def main():
                    if app is not None and app.name == 'QuizzanE' for w in app if w is not None]
         print(f'FAIL: the exam window is not on the bus: {windows} ' + '; '.join(FAILURES))
         return 1
+    # A screen reader speaks the focused control: the question takes the focus, so the
+    # candidate hears it, and hears each next one as its name changes.
+    focused = pump_until(lambda: any(t == 'object:state-changed:focused' and d == 1
+                                     and n.startswith('Question 1 of ') for t, _, n, d in HEARD))
+    check(focused, f'the question does not take the focus: {HEARD}')
     pump(0.5)
     nodes = list(shown(window))
     read = [(n.getRoleName(), n.name) for n in nodes]

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void answerRowIsACheckBox();
     void reviewSaysWhatTheMarksSay();
     void questionNumberedPastTheCountIsRead();
+    void questionHoldsTheFocus();
     void buttonsArePressedAsClicked();
     void helpListsEveryKey();
 
@@ -261,6 +262,28 @@ void TestExamAccessibility::questionNumberedPastTheCountIsRead()
     exam.key(Qt::Key_Left);
     QCOMPARE(exam.window->lblQuestion->accessibleName(),
              QStringLiteral("Question 5 of 2: Which is a sea?"));
+}
+
+void TestExamAccessibility::questionHoldsTheFocus()
+{
+    // A screen reader speaks the focused control and what it says as it changes: the question
+    // holds the focus from the start, through Next, and again after the results page.
+    Fixture::Exam exam;
+    QVERIFY(start(exam));
+    QWidget *question = exam.window->lblQuestion;
+    QTRY_COMPARE(QApplication::focusWidget(), question);
+    QVERIFY(node(question)->state().focused);
+    exam.key(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), question);
+    QCOMPARE(node(question)->text(QAccessible::Name),
+             QStringLiteral("Question 2 of 2: Which is a sea?"));
+    exam.key(Qt::Key_Right);
+    QVERIFY(exam.window->attempt().resultsShowing());
+    exam.key(Qt::Key_Left);
+    QTRY_COMPARE(QApplication::focusWidget(), question);
+    // The keys still go to the window, the focus on the question or not.
+    exam.key(Qt::Key_Left);
+    QCOMPARE(exam.window->attempt().currentQuestion(), 1);
 }
 
 void TestExamAccessibility::buttonsArePressedAsClicked()

@@ -134,9 +134,14 @@ QStringList problems(QWidget *window)
         QWidget *widget = ownWidget(node);
         const bool pointing = widget && widget->testAttribute(Qt::WA_SetCursor)
             && widget->cursor().shape() == Qt::PointingHandCursor;
+        const bool reached = node != root && node->state().focusable;
+        // A text that takes the focus only to be read (the exam's question) is a label;
+        // anything else that takes it is acted on.
+        const bool readOnly
+            = role == QAccessible::StaticText && actionsOf(node).isEmpty() && !pointing;
         const bool actedOn
-            = node != root && (node->state().focusable || !actionsOf(node).isEmpty() || pointing);
-        if (actedOn && name.trimmed().isEmpty())
+            = node != root && ((reached && !readOnly) || !actionsOf(node).isEmpty() || pointing);
+        if ((actedOn || reached) && name.trimmed().isEmpty())
             found << what + QLatin1String(": a control a person acts on has no name");
         if (actedOn && saysNothing(role))
             found << what

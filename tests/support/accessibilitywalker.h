@@ -17,7 +17,8 @@ namespace AccessibilityWalker {
 // - a window whose role is not that of a window or dialog;
 // - a name or description with blanks at either end (a field's padding);
 // - a control a person acts on (it takes the focus, has an action, or shows the pointing
-//   hand) without a name, or with a role that does not say what it is;
+//   hand) without a name, or with a role that does not say what it is; a label that takes
+//   the focus only to be read needs its name;
 // - a button, check box or radio button that cannot be pressed;
 // - a picture without a name that is not marked as decoration;
 // - a shown control that lies wholly outside its window;
