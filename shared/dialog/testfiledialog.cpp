@@ -896,10 +896,13 @@ void TestFileDialog::refreshKeptState()
         return;
     fillDriveBox();
     if (!VolumeLister::canEnter(QFileInfo(m_folder))) {
-        // The folder itself is gone: the nearest one above it that is still there.
-        QDir up(m_folder);
-        while (up.cdUp()) {
-            if (enterFolder(up.absolutePath()))
+        // The folder itself is gone: the nearest one above it that is still there. The path
+        // is walked up as text, since the folders on the way may be gone too.
+        QString up = QFileInfo(m_folder).absoluteFilePath();
+        for (QString above = QFileInfo(up).absolutePath(); above != up;
+             above = QFileInfo(up).absolutePath()) {
+            up = above;
+            if (enterFolder(up))
                 return;
         }
         enterFolder(QDir::rootPath());

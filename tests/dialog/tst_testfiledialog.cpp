@@ -95,6 +95,7 @@ private Q_SLOTS:
     void examShownAgainReadsFoldersAnew_data();
     void examShownAgainReadsFoldersAnew();
     void examShownAgainReadsVolumesAnew();
+    void examShownAgainAfterTwoFoldersWent();
     void okFlash_data();
     void okFlash();
     void help_data();
@@ -978,6 +979,20 @@ void TestTestFileDialog::examShownAgainReadsFoldersAnew()
     QCOMPARE(control<QLineEdit>("txtFileName")->text(), nameAfter);
     QCOMPARE(text("lblTTitle"), titleAfter);
     QCOMPARE(control<QListWidget>("FileList")->currentItem()->text(), nameAfter);
+}
+
+void TestTestFileDialog::examShownAgainAfterTwoFoldersWent()
+{
+    // The folder shown last and the one above it are both gone: the dialog opens in the
+    // nearest folder that is still there, not at the root.
+    makeDialog(Flavour::Exam);
+    m_dialog->setCancelCaption(QStringLiteral("Cancel"));
+    m_dialog->setFolder(m_dir->filePath(QStringLiteral("Sub/Deeper")));
+    showDialog();
+    click("lblCCan");
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("Sub"))).removeRecursively());
+    showDialog();
+    QCOMPARE(m_dialog->folder(), QDir::toNativeSeparators(QDir::cleanPath(m_dir->path())));
 }
 
 void TestTestFileDialog::examShownAgainReadsVolumesAnew()
