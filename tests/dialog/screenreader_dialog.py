@@ -16,6 +16,15 @@ def check(condition, message):
         FAILURES.append(message)
 
 
+def verdict(passed):
+    """Prints every failure, or PASS with what was read when there is none; the exit status."""
+    for failure in FAILURES:
+        print('FAIL:', failure)
+    if not FAILURES:
+        print('PASS:', passed)
+    return 1 if FAILURES else 0
+
+
 def listening():
     """Tells screenreader_dialog.sh that the reader is ready for the exam to start."""
     ready = os.environ.get('SCREENREADER_READY')
@@ -105,11 +114,7 @@ def main():
         check(find_window('Quizzano Exam', 'dialog') is not None,
               'pressing OK did not bring the name prompt')
 
-    for failure in FAILURES:
-        print('FAIL:', failure)
-    if not FAILURES:
-        print(f'PASS: {len(nodes)} nodes read, {len(buttons)} push buttons, OK pressed')
-    return 1 if FAILURES else 0
+    return verdict(f'{len(nodes)} nodes read, {len(buttons)} push buttons, OK pressed')
 
 
 if __name__ == '__main__':

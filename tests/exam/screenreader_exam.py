@@ -11,7 +11,8 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'dialog'))
-from screenreader_dialog import FAILURES, check, find_window, listening, shown  # noqa: E402
+from screenreader_dialog import (FAILURES, check, find_window, listening, shown,  # noqa: E402
+                                 verdict)
 
 HEARD = []
 
@@ -123,11 +124,7 @@ def main():
             now = [n.name for n in shown(window) if n.name.startswith('Question ')]
             check(told, f'the next question was not told: {HEARD}; the window reads {now}')
 
-    for failure in FAILURES:
-        print('FAIL:', failure)
-    if not FAILURES:
-        print(f'PASS: {len(nodes)} nodes read, an answer checked, the next question told')
-    return 1 if FAILURES else 0
+    return verdict(f'{len(nodes)} nodes read, an answer checked, the next question told')
 
 
 if __name__ == '__main__':

@@ -13,7 +13,7 @@ import pyatspi
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'exam'))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'dialog'))
 from screenreader_dialog import (FAILURES, PROGRAM, check, find_window,  # noqa: E402
-                                 listening, shown)
+                                 listening, shown, verdict)
 from screenreader_exam import press, pump, pump_until  # noqa: E402
 
 # What each program's help reads: its window, its Help button, the page's title, and lines
@@ -148,11 +148,7 @@ def main():
     if problem:
         FAILURES.append(problem)
 
-    for failure in FAILURES:
-        print('FAIL:', failure)
-    if not FAILURES:
-        print(f'PASS: {PROGRAM}\'s help "{expected["title"]}" read line by line')
-    return 1 if FAILURES else 0
+    return verdict(f'{PROGRAM}\'s help "{expected["title"]}" read line by line')
 
 
 if __name__ == '__main__':
