@@ -652,6 +652,12 @@ Nothing has been printed.</source>
 ist eine Testdatei; das Drucken überschreibt sie nicht.<byte value="xd"/>
 Es wurde nichts gedruckt.</translation>
     </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>%1 ist schon vorhanden.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>TestFile</name>

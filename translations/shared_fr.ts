@@ -652,6 +652,12 @@ Nothing has been printed.</source>
 est un fichier de test&#xa0;; l&apos;impression ne l&apos;écrase pas.<byte value="xd"/>
 Rien n&apos;a été imprimé.</translation>
     </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.<byte value="xd"/>
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>TestFile</name>

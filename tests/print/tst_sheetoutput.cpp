@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void previewCaptionKeepsTheTitle();
     void printingToAFileNeverReplacesATest_data();
     void printingToAFileNeverReplacesATest();
+    void savingAsPdfAsksBeforeReplacing_data();
+    void savingAsPdfAsksBeforeReplacing();
 };
 
 void TestSheetOutput::previewCaptionKeepsTheTitle_data()
@@ -130,6 +134,74 @@ void TestSheetOutput::printingToAFileNeverReplacesATest()
         QVERIFY(after.startsWith("%PDF"));
         QVERIFY(messages.messages().isEmpty());
     }
+}
+
+void TestSheetOutput::savingAsPdfAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("earlier"); // a PDF of that name is there
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    const int yes = int(MessageBoxService::Button::Yes);
+    const int no = int(MessageBoxService::Button::No);
+    QTest::newRow("typed without .pdf, kept") << "Ann" << true << no << false;
+    QTest::newRow("typed without .pdf, replaced") << "Ann" << true << yes << true;
+    QTest::newRow("a new name, no question") << "Ann" << false << -1 << true;
+}
+
+void TestSheetOutput::savingAsPdfAsksBeforeReplacing()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, earlier);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(typed + QStringLiteral(".pdf"));
+    const QByteArray before("%PDF-1.4 the results of an earlier candidate\n");
+    if (earlier) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+
+    Print::Sheet sheet;
+    sheet.kind = Print::SheetKind::Results;
+    sheet.title = QStringLiteral("Capitals");
+    sheet.candidate.name = QStringLiteral("Ann");
+    QWidget parent;
+    parent.show();
+    ScriptedMessageBoxService messages;
+    if (answer >= 0)
+        messages.queueAnswer(MessageBoxService::Button(answer));
+    DialogSheetOutput output(&messages);
+    // The name typed into the dialog, and Enter.
+    WhenModalShows<QFileDialog> save([&](QFileDialog *dialog) {
+        dialog->setDirectory(dir.path());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return); // the dialog's Save
+    });
+    output.saveAsPdf(&parent, sheet);
+    QVERIFY(save.answered());
+
+    QCOMPARE(messages.messages().size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0) {
+        const auto question = messages.messages().first();
+        QCOMPARE(question.buttons, MessageBoxService::Buttons::YesNo);
+        QCOMPARE(question.title, QStringLiteral("Save as PDF"));
+        QCOMPARE(question.text,
+                 QStringLiteral("%1 already exists.\r\nDo you want to replace it?")
+                     .arg(QDir::toNativeSeparators(pdf)));
+    }
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    if (replaced)
+        QVERIFY(after.startsWith("%PDF") && after != before);
+    else
+        QCOMPARE(after, before);
 }
 
 QTEST_MAIN(TestSheetOutput)

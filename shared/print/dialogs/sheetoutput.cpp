@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -82,8 +83,18 @@ void DialogSheetOutput::saveAsPdf(QWidget *parent, const Print::Sheet &sheet)
                                                 Texts::tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         path += QLatin1String(".pdf");
+        // The dialog asked about the name as typed, not about this one: a PDF saved earlier
+        // under it (another candidate's results) is only replaced when the user says so.
+        if (QFileInfo::exists(path)
+            && m_messages->show(parent, MessageBoxService::Icon::Warning,
+                                MessageBoxService::Buttons::YesNo, Texts::tr("Save as PDF"),
+                                Texts::tr("%1 already exists.\r\nDo you want to replace it?")
+                                    .arg(QDir::toNativeSeparators(path)))
+                != MessageBoxService::Button::Yes)
+            return;
+    }
     QString error;
     if (!Print::writePdf(sheet, path, Print::defaultPaper(), &error))
         m_messages->show(
