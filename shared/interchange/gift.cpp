@@ -4,6 +4,8 @@
 #include "htmltext.h"
 #include "moodlexml.h"
 
+#include <cmath>
+
 using namespace Interchange;
 
 namespace {
@@ -268,7 +270,9 @@ private:
                 const int end = int(trimmedBody.indexOf(u'%', 1));
                 bool ok = false;
                 const double weight = end > 0 ? trimmedBody.mid(1, end - 1).toDouble(&ok) : 0;
-                if (ok) {
+                // A weight is a number: "%inf%" or "%nan%" stays in the answer's text, as any
+                // other "%...%" that is none.
+                if (ok && std::isfinite(weight)) {
                     points = weight;
                     body = trimmedBody.mid(end + 1);
                 }

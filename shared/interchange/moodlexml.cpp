@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+
 using namespace Interchange;
 
 namespace {
@@ -105,6 +107,8 @@ public:
             }
             bool ok = false;
             const double fraction = a->attribute(QStringLiteral("fraction")).toDouble(&ok);
+            // "INF" and "NaN" read as doubles, but are no share of a question's points.
+            ok = ok && std::isfinite(fraction);
             answer.points = ok ? fraction : 0;
             if (!ok && !a->attribute(QStringLiteral("fraction")).isEmpty())
                 m_quiz->report.append(Wording::tr("%1, answer %2: the fraction %3 is no "

@@ -250,6 +250,43 @@ private Q_SLOTS:
         QCOMPARE(int(r.questions.at(0).slots[2].points), -12);
     }
 
+    // "INF" and "NaN" read as doubles; as a share of the points they are no number at all.
+    void sharesThatAreNoNumber_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("answerA");
+        QTest::addColumn<int>("pointsA");
+        QTest::addColumn<QStringList>("report");
+
+        for (const char *share : { "INF", "-INF", "NaN" }) {
+            QTest::addRow("Moodle XML fraction %s", share)
+                << "<quiz><question type=\"multichoice\"><name><text>Q1</text></name>"
+                   "<questiontext><text>Which?</text></questiontext>"
+                   "<answer fraction=\""
+                    + QByteArray(share)
+                    + "\"><text>a</text></answer>"
+                      "<answer fraction=\"100\"><text>b</text></answer></question></quiz>\n"
+                << "a" << 0
+                << QStringList{ QStringLiteral(
+                                    "question 1 \"Q1\" (line 1), answer a: the fraction \"")
+                                + share + QStringLiteral("\" is no number, taken as 0") };
+        }
+        QTest::newRow("GIFT weight %inf%")
+            << QByteArray("::Q1:: Which? {\n~%inf%a\n=b\n}\n") << "%inf%a" << 0 << QStringList();
+    }
+    void sharesThatAreNoNumber()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, answerA);
+        QFETCH(int, pointsA);
+        QFETCH(QStringList, report);
+        const TestImport::Result r = TestImport::importBytes(file, TestImport::Options());
+        QVERIFY2(r.ok(), qPrintable(r.error + r.refusals.join('\n')));
+        QCOMPARE(trimBlanks(r.questions.at(0).slots[0].textValue()), answerA);
+        QCOMPARE(int(r.questions.at(0).slots[0].points), pointsA);
+        QCOMPARE(r.report, report);
+    }
+
     // Neither is a text to cut: both are refused even with lossy.
     void alwaysRefused_data()
     {
