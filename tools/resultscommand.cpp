@@ -53,6 +53,13 @@ QJsonValue figureJson(const std::optional<double> &value)
     return value ? QJsonValue(*value) : QJsonValue();
 }
 
+// What a report without the test the rows were taken on leaves out.
+QString needsTheTest()
+{
+    return Texts::tr("Mean points, difficulty, discrimination and answers nobody circled "
+                     "need the test: add --test TEST.tst.");
+}
+
 QString padded(const QString &text, int width)
 {
     return text.leftJustified(width, QLatin1Char(' '));
@@ -148,9 +155,7 @@ void printQuestions(const Version &v, QTextStream &out)
         }
     }
     if (!v.test) {
-        out << Texts::tr("Mean points, difficulty, discrimination and answers nobody circled "
-                         "need the test: add --test TEST.tst.")
-            << '\n';
+        out << needsTheTest() << '\n';
         return;
     }
     bool any = false;
@@ -401,6 +406,10 @@ int report(const QString &path, const QString &testPath, bool json, bool csv, QT
                    .arg(path)
             << '\n';
     const Report result = build(contents, haveTest ? &test : nullptr);
+    // The text report says it in its place; what a script reads has only empty fields there,
+    // so the person who ran it is told beside them.
+    if ((json || csv) && !haveTest && !result.versions.isEmpty())
+        err << Program << ": " << needsTheTest() << '\n';
     if (json)
         printJson(path, result, out);
     else if (csv)

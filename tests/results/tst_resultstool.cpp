@@ -68,6 +68,8 @@ private Q_SLOTS:
     void jsonReport();
     void csvTable();
     void anotherTestGiven();
+    void scriptsWithoutTheTestAreTold_data();
+    void scriptsWithoutTheTestAreTold();
     void notAResultsFile();
     void emptyFileHasNoAttempts();
     void reportWhileAnAppendIsUnderWay_data();
@@ -249,6 +251,43 @@ void TestResultsTool::anotherTestGiven()
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
     QCOMPARE(json["attempts"].toArray().size(), 0);
     QCOMPARE(json["other_versions"].toArray().size(), 2);
+}
+
+void TestResultsTool::scriptsWithoutTheTestAreTold_data()
+{
+    QTest::addColumn<QString>("format"); // empty: the text report
+    QTest::addColumn<bool>("besideTheTest");
+    QTest::addColumn<bool>("told");
+    for (const char *format : { "", "--csv", "--json" }) {
+        QTest::addRow("%s beside the test", *format ? format : "text") << format << true << false;
+        // The text report says it in its place, on standard output.
+        QTest::addRow("%s without the test", *format ? format : "text")
+            << format << false << (*format != 0);
+    }
+}
+
+void TestResultsTool::scriptsWithoutTheTestAreTold()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, besideTheTest);
+    QFETCH(bool, told);
+    writeClass();
+    const QString results = besideTheTest ? m_results : m_dir.filePath("class.csv");
+    if (!besideTheTest) {
+        QFile::remove(results);
+        QVERIFY(QFile::rename(m_results, results));
+    }
+    QStringList arguments{ "results", results };
+    if (!format.isEmpty())
+        arguments << format;
+    const Run run = quizzano(arguments);
+    QCOMPARE(run.exitCode, 0);
+    const QString note = QStringLiteral("quizzano: Mean points, difficulty, discrimination and "
+                                        "answers nobody circled need the test: add --test "
+                                        "TEST.tst.\n");
+    QCOMPARE(run.err, told ? note : QString());
+    // What a script reads is the same either way.
+    QVERIFY(!run.out.contains("need the test") || format.isEmpty());
 }
 
 void TestResultsTool::notAResultsFile()
