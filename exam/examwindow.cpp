@@ -475,6 +475,7 @@ void ExamWindow::showAttempt()
             questionView->hide();
             picResults->show();
             picResults->raise();
+            picResults->plblTBar->setFocus(Qt::OtherFocusReason);
             if (m_recording.due(a))
                 recordResult();
         } else {

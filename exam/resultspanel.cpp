@@ -121,6 +121,10 @@ ResultsPanel::ResultsPanel(const QString &backgroundPicture, QWidget *parent) : 
         label->setFont(heading);
         label->adjustSize();
     }
+    // The heading takes the keyboard focus when the page comes (none of the page's keys needs
+    // it): a screen reader then says "Results" and the figures, which it holds as its
+    // description, as the candidate arrives.
+    plblTBar->setFocusPolicy(Qt::TabFocus);
     QPalette shadow = plblShadow->palette();
     shadow.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0xFF));
     plblShadow->setPalette(shadow);
@@ -292,6 +296,11 @@ void ResultsPanel::fill(const ExamResults &figures)
         = { plblQNumb, plblMaxP, plblScores, plblPercent, plblCorrA, plblInCorrA };
     for (int i = 0; i < values.size(); ++i)
         valueLabels[i]->setText(values.at(i));
+    QLabel *const captionLabels[] = { plblTnum, plblTGP, plblTSco, plblCalc, plblCorrect, plblInC };
+    QStringList read;
+    for (int i = 0; i < values.size(); ++i)
+        read << ChromeAccessibility::captionedName(captionLabels[i], values.at(i));
+    plblTBar->setAccessibleDescription(read.join(QStringLiteral(", ")));
     for (QLabel *label : { plblUName, static_cast<QLabel *>(plblTsTitle), plblQNumb, plblMaxP,
                            plblScores, plblPercent, plblCorrA, plblInCorrA })
         label->adjustSize();

@@ -277,8 +277,16 @@ void TestExamAccessibility::questionHoldsTheFocus()
     QCOMPARE(QApplication::focusWidget(), question);
     QCOMPARE(node(question)->text(QAccessible::Name),
              QStringLiteral("Question 2 of 2: Which is a sea?"));
+    // On the results page its heading: "Results", the figures as its description.
     exam.key(Qt::Key_Right);
     QVERIFY(exam.window->attempt().resultsShowing());
+    QLabel *heading = exam.window->picResults->plblTBar;
+    QCOMPARE(QApplication::focusWidget(), heading);
+    QCOMPARE(node(heading)->text(QAccessible::Name), QStringLiteral("Results"));
+    QCOMPARE(node(heading)->text(QAccessible::Description),
+             QStringLiteral("Total Number of Questions: 2, The Greatest Possible Points: 21, "
+                            "You Scored: 0, Calculated by Percent: 0.00%, Correct Answers: 0, "
+                            "Incorrect Answers: 0"));
     exam.key(Qt::Key_Left);
     QTRY_COMPARE(QApplication::focusWidget(), question);
     // The keys still go to the window, the focus on the question or not.
