@@ -22,6 +22,20 @@ void writeQuestion(ComposerWindow *w)
     typePoints(w, 2, QStringLiteral("-5"));
 }
 
+// The composer on the screen, its sheets recorded instead of printed.
+struct PrintingComposer : ComposerFixture
+{
+    QList<SentSheet> sent;
+
+    bool show()
+    {
+        if (!ComposerFixture::show())
+            return false;
+        window->setSheetOutput(std::make_unique<RecordingOutput>(&sent));
+        return true;
+    }
+};
+
 } // namespace
 
 class TestComposerPrint : public QObject
@@ -92,11 +106,10 @@ void TestComposerPrint::reachedByLetterAndKey()
     QFETCH(QString, how);
     QFETCH(int, kind);
 
-    ComposerFixture f;
+    PrintingComposer f;
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
-    QList<SentSheet> sent;
-    w->setSheetOutput(std::make_unique<RecordingOutput>(&sent));
+    const QList<SentSheet> &sent = f.sent;
     QTest::keyClicks(w->txtQuest, QStringLiteral("Only question"));
     if (throughMenu) {
         QTest::mousePress(w->imgSave, Qt::RightButton);
@@ -137,11 +150,10 @@ void TestComposerPrint::reachedWithoutTheMouse()
     QFETCH(QString, how);
     QFETCH(int, kind);
 
-    ComposerFixture f;
+    PrintingComposer f;
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
-    QList<SentSheet> sent;
-    w->setSheetOutput(std::make_unique<RecordingOutput>(&sent));
+    const QList<SentSheet> &sent = f.sent;
     QTest::keyClicks(w->txtQuest, QStringLiteral("Only question"));
     QTest::keyClick(w->txtQuest, Qt::Key_F10);
     QTRY_VERIFY(w->mnuMain->isVisible());
@@ -162,11 +174,10 @@ void TestComposerPrint::reachedWithoutTheMouse()
 
 void TestComposerPrint::sheetIsWhatTheDocumentHolds()
 {
-    ComposerFixture f;
+    PrintingComposer f;
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
-    QList<SentSheet> sent;
-    w->setSheetOutput(std::make_unique<RecordingOutput>(&sent));
+    const QList<SentSheet> &sent = f.sent;
     writeQuestion(w);
     QVERIFY(w->isChanged());
     const int editorOpen = w->openPointsEditor();
@@ -201,11 +212,10 @@ void TestComposerPrint::sheetIsWhatTheDocumentHolds()
 
 void TestComposerPrint::notWhileTheFinalReportIsOpen()
 {
-    ComposerFixture f;
+    PrintingComposer f;
     QVERIFY(f.show());
     ComposerWindow *w = f.window.get();
-    QList<SentSheet> sent;
-    w->setSheetOutput(std::make_unique<RecordingOutput>(&sent));
+    const QList<SentSheet> &sent = f.sent;
     QTest::keyClicks(w->txtQuest, QStringLiteral("Q"));
     f.chooser.saveAsPath = QDir::temp().filePath(QStringLiteral("never-written.tst"));
     w->saveAs();
