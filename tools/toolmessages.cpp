@@ -13,6 +13,18 @@ namespace ToolMessages {
 
 const QString Program = QStringLiteral("quizzano");
 
+namespace {
+
+QString commandLine(const QStringList &arguments)
+{
+    QString line = Program;
+    for (const QString &argument : arguments)
+        line += u' ' + shellWord(argument);
+    return line;
+}
+
+} // namespace
+
 void say(QTextStream &err, const QString &text)
 {
     err << Program << ": " << text << '\n';
@@ -135,7 +147,7 @@ QString refusedArguments(const QCommandLineParser &parser, const QStringList &ty
                            : QCoreApplication::translate("ToolMessages",
                                                          "a file named %1 is there: put it "
                                                          "after \"--\", as in: %2")
-                                 .arg(argument, Program + u' ' + example.join(u' ')));
+                                 .arg(argument, commandLine(example)));
         break;
     }
     return text;

@@ -33,6 +33,10 @@ QString counted(qint64 n, const char *numerus);
 QString refusedArguments(const QCommandLineParser &parser, const QStringList &typed,
                          const QList<QCommandLineOption> &options = {});
 
+// argument as a word the platform's shell takes back unchanged when it is typed, quoted only
+// where it must be ("info", "'my test.tst'").
+QString shellWord(const QString &argument);
+
 // How a test's password is bounded, in the same words wherever a command or its help says it.
 QString passwordLimit();
 

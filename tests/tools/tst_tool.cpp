@@ -286,6 +286,15 @@ void TestTool::unknownOptionsAsTyped_data()
     QTest::newRow("a \"--\" after the file")
         << QStringList{ "export", "-dash.tst", "--", "out.xml" }
         << "quizzano: export: " + asIn.arg("export -- -dash.tst out.xml");
+    // A name the shell would part or read itself is quoted in the example.
+    QTest::newRow("a file name with a blank")
+        << QStringList{ "info", "-my test.tst" }
+        << "quizzano: unknown option \"-my test.tst\"; a file named -my test.tst is there: put "
+           "it after \"--\", as in: quizzano info -- '-my test.tst'";
+    QTest::newRow("a file name with a quote and a dollar")
+        << QStringList{ "dump", "-it's $5.tst" }
+        << "quizzano: unknown option \"-it's $5.tst\"; a file named -it's $5.tst is there: put "
+           "it after \"--\", as in: quizzano dump -- '-it'\\''s $5.tst'";
     // A long option's name after one dash is read as letters: named as typed all the same,
     // and what follows it is still no option to name, as a password after "-password".
     QTest::newRow("export: a long option after one dash")
@@ -304,7 +313,8 @@ void TestTool::unknownOptionsAsTyped()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    QVERIFY(!file("-dash.tst", goodFile()).isEmpty());
+    for (const char *name : { "-dash.tst", "-my test.tst", "-it's $5.tst" })
+        QVERIFY(!file(name, goodFile()).isEmpty());
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
 
     const Result r
@@ -316,15 +326,21 @@ void TestTool::unknownOptionsAsTyped()
     QVERIFY2(!r.err.contains("xyz"), qPrintable(r.err));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
 
-    // The example is a command line the tool takes, as far as its usage goes.
-    const QString asIn = QStringLiteral("as in: quizzano ");
+    // The example is a command line the tool takes, as far as its usage goes, typed as it
+    // stands into a shell.
+    const QString asIn = QStringLiteral("as in: ");
     if (message.contains(asIn)) {
-        const QStringList example
-            = message.mid(message.indexOf(asIn) + asIn.size()).split(u' ', Qt::SkipEmptyParts);
-        const Result tried
-            = ToolRun::run(example, QProcessEnvironment::systemEnvironment(), 30000, m_dir->path());
-        QVERIFY2(!tried.err.contains("Usage: quizzano") && !tried.err.contains("unknown option"),
-                 qPrintable(tried.err));
+        QProcess shell;
+        shell.setWorkingDirectory(m_dir->path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(
+            "PATH", qEnvironmentVariable("QUIZZANO_BIN_DIR") + ':' + environment.value("PATH"));
+        shell.setProcessEnvironment(environment);
+        shell.start("/bin/sh", { "-c", message.mid(message.indexOf(asIn) + asIn.size()) });
+        QVERIFY(shell.waitForFinished(30000));
+        const QString err = QString::fromUtf8(shell.readAllStandardError());
+        QVERIFY2(!err.contains("Usage: quizzano") && !err.contains("unknown option"),
+                 qPrintable(err));
     }
     // As the message says, the file after "--" is taken.
     if (arguments.first() == QLatin1String("info") && message.contains("as in")) {
