@@ -422,6 +422,10 @@
         <source>no question has two answers or more, which %1 needs for multiple choice</source>
         <translation>keine Frage hat zwei Antworten oder mehr, die %1 für Mehrfachauswahl braucht</translation>
     </message>
+    <message>
+        <source>no question with exactly one answer with positive points can be written: Aiken needs text in the question and in two answers or more, the right one among them</source>
+        <translation>keine Frage mit genau einer Antwort mit positiven Punkten lässt sich schreiben: Aiken braucht Text in der Frage und in zwei Antworten oder mehr, die richtige darunter</translation>
+    </message>
 </context>
 <context>
     <name>PrintSheet</name>

@@ -422,6 +422,10 @@
         <source>no question has two answers or more, which %1 needs for multiple choice</source>
         <translation>aucune question n&apos;a deux réponses ou plus, ce qu&apos;il faut à %1 pour un choix multiple</translation>
     </message>
+    <message>
+        <source>no question with exactly one answer with positive points can be written: Aiken needs text in the question and in two answers or more, the right one among them</source>
+        <translation>aucune question ayant exactement une réponse à points positifs ne peut être écrite : le format Aiken demande du texte dans la question et dans deux réponses ou plus, dont la bonne</translation>
+    </message>
 </context>
 <context>
     <name>PrintSheet</name>

@@ -122,6 +122,12 @@ ReadResult read(const QByteArray &bytes)
     return result;
 }
 
+int answersWithPositivePoints(const Question &question)
+{
+    return int(std::count_if(question.answers.cbegin(), question.answers.cend(),
+                             [](const Answer &a) { return a.points > 0; }));
+}
+
 QByteArray write(const Quiz &quiz, QStringList *report, int *written)
 {
     QString out;
@@ -130,16 +136,14 @@ QByteArray write(const Quiz &quiz, QStringList *report, int *written)
     for (int q = 0; q < quiz.questions.size(); ++q) {
         const Question &question = quiz.questions.at(q);
         int right = -1;
-        int positive = 0;
         bool otherPoints = false;
         for (int a = 0; a < question.answers.size(); ++a) {
-            if (question.answers.at(a).points > 0) {
+            if (question.answers.at(a).points > 0)
                 right = a;
-                ++positive;
-            } else if (question.answers.at(a).points < 0) {
+            else if (question.answers.at(a).points < 0)
                 otherPoints = true;
-            }
         }
+        const int positive = answersWithPositivePoints(question);
         if (positive != 1) {
             report->append(Wording::tr("question %1: %2 answers with positive points; Aiken "
                                        "holds questions with exactly one, left out")

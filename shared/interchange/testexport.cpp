@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace Interchange;
 
 namespace TestExport {
@@ -69,9 +71,17 @@ Result write(const Quiz &quiz, Format format)
         break;
     case Format::Aiken: {
         result.bytes = Aiken::write(quiz, &result.report, &result.written);
-        if (result.bytes.isEmpty())
+        const bool oneRightAnswer
+            = std::any_of(quiz.questions.cbegin(), quiz.questions.cend(), [](const Question &q) {
+                  return Aiken::answersWithPositivePoints(q) == 1;
+              });
+        if (result.bytes.isEmpty() && !oneRightAnswer)
             result.error = Wording::tr("no question has exactly one answer with positive "
                                        "points, which is all Aiken holds");
+        else if (result.bytes.isEmpty())
+            result.error = Wording::tr("no question with exactly one answer with positive points "
+                                       "can be written: Aiken needs text in the question and in "
+                                       "two answers or more, the right one among them");
         break;
     }
     case Format::Qti:

@@ -307,8 +307,8 @@ private Q_SLOTS:
                             "answers or more, left out" }
             << QStringList{ "Capital of France? | Paris | Lyon" } << 3
             << "no question has two answers or more, which Moodle XML needs for multiple choice";
-        // Moodle reads Aiken into its multiple choice too; what Aiken cannot hold at all
-        // (not exactly one right answer) is named in its own words.
+        // Moodle reads Aiken into its multiple choice too. Question 2 has its one right
+        // answer, so the refusal names what else Aiken needs.
         QTest::newRow("Aiken: two answers or more, with text")
             << int(Format::Aiken)
             << QStringList{ "question 1: 0 answers with positive points; Aiken holds questions "
@@ -320,8 +320,9 @@ private Q_SLOTS:
                             "question 4: Aiken keeps which answer is right, not the points (nor "
                             "any other question's)" }
             << QStringList{ "Capital of France? | Paris | Lyon" } << 3
-            << "no question has exactly one answer with positive points, which is all Aiken "
-               "holds";
+            << "no question with exactly one answer with positive points can be written: "
+               "Aiken needs text in the question and in two answers or more, the right one "
+               "among them";
         QTest::newRow("QTI 2.1: one answer or more")
             << int(Format::Qti)
             << QStringList{ "question 1: no answer; QTI 2.1 holds multiple choice with one answer "
@@ -462,7 +463,9 @@ private Q_SLOTS:
                      "exactly one, left out",
                  }));
         const Quiz none = TestExport::toQuiz("t", "", { sampleQuestions().at(3) });
-        QVERIFY(!TestExport::write(none, Format::Aiken).ok());
+        QCOMPARE(TestExport::write(none, Format::Aiken).error,
+                 QStringLiteral("no question has exactly one answer with positive points, which "
+                                "is all Aiken holds"));
     }
 
     // What Aiken cannot hold on a line of its own is left out, and what is written reads back
