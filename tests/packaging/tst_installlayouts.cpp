@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <unistd.h>
 
@@ -337,6 +338,25 @@ void TestInstallLayouts::systemTextsInEveryLanguage()
           share + QLatin1String("metainfo/org.quizzano.exam.metainfo.xml"),
           share + QLatin1String("metainfo/org.quizzano.composer.metainfo.xml") });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+    // A software centre lists the languages the metadata names: those of the catalogues.
+    for (const char *metainfo : { "org.quizzano.exam", "org.quizzano.composer" }) {
+        QFile file(share + QStringLiteral("metainfo/%1.metainfo.xml").arg(metainfo));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QStringList named;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement
+                || xml.name() != QLatin1String("lang"))
+                continue;
+            QCOMPARE(xml.attributes().value(QLatin1String("percentage")).toString(),
+                     QStringLiteral("100"));
+            named.append(xml.readElementText());
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        named.sort();
+        QCOMPARE(named, catalogueLanguages());
+    }
 }
 
 void TestInstallLayouts::systemDesktopSpeaksTheLanguage_data()
