@@ -81,15 +81,55 @@ Sheet answerKey(const TestFileContents &test)
     return sheetOf(SheetKind::Key, test);
 }
 
-QString documentName(const Sheet &sheet)
+namespace {
+
+// What the name says after the title: the key, or whose results.
+QString nameAfterTitle(const Sheet &sheet)
 {
-    QStringList parts{ sheet.title };
     if (sheet.kind == SheetKind::Key)
-        parts.append(Texts::tr("Answer key"));
-    else if (sheet.kind == SheetKind::Results)
-        parts.append(sheet.candidate.name);
+        return Texts::tr("Answer key");
+    if (sheet.kind == SheetKind::Results)
+        return sheet.candidate.name;
+    return QString();
+}
+
+QString joinedName(const QString &title, const QString &after)
+{
+    QStringList parts{ title, after };
     parts.removeAll(QString());
     return parts.join(QStringLiteral(" \u2013 "));
+}
+
+} // namespace
+
+QString documentName(const Sheet &sheet)
+{
+    return joinedName(sheet.title, nameAfterTitle(sheet));
+}
+
+QString documentName(const Sheet &sheet, const std::function<bool(const QString &)> &fits)
+{
+    const QString after = nameAfterTitle(sheet);
+    const QString whole = joinedName(sheet.title, after);
+    if (sheet.title.isEmpty() || fits(whole))
+        return whole;
+    auto cut = [&](qsizetype length) {
+        // Never half a surrogate pair.
+        if (length > 0 && sheet.title.at(length - 1).isHighSurrogate())
+            --length;
+        return joinedName(sheet.title.left(length).trimmed() + QChar(0x2026), after);
+    };
+    // The longest start of the title that fits; a shorter start fits whenever a longer does.
+    qsizetype fitting = 0;
+    qsizetype tooLong = sheet.title.size();
+    while (tooLong - fitting > 1) {
+        const qsizetype middle = (fitting + tooLong) / 2;
+        if (fits(cut(middle)))
+            fitting = middle;
+        else
+            tooLong = middle;
+    }
+    return cut(fitting);
 }
 
 QString pointsText(int points)

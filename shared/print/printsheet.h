@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // What goes on paper, before it is laid out on pages: the question sheet a candidate fills in
 // with a pen, the teacher's answer key, or a candidate's results with the review marks. Every
 // question carries its answers as the exam shows them, the empty ones closed up and lettered
@@ -76,6 +78,10 @@ Sheet answerKey(const TestFileContents &test);
 // What the pages are called, for a printer's queue or a file name: the title, and whose
 // results or that it is the key.
 QString documentName(const Sheet &sheet);
+// The same name where room is short (a footer line, a file name): a title too long for
+// fits() is cut and ends in "…", but whose results or that it is the key always stays
+// whole. Where even that does not fit, the shortest form.
+QString documentName(const Sheet &sheet, const std::function<bool(const QString &)> &fits);
 
 // "10 points", "1 point", "-5 points".
 QString pointsText(int points);

@@ -284,9 +284,11 @@ private:
 
 } // namespace
 
-SheetLayout::SheetLayout(const Sheet &sheet, QPagedPaintDevice &device)
-    : m_device(device), m_footer(documentName(sheet))
+SheetLayout::SheetLayout(const Sheet &sheet, QPagedPaintDevice &device) : m_device(device)
 {
+    m_named.kind = sheet.kind;
+    m_named.title = sheet.title;
+    m_named.candidate.name = sheet.candidate.name;
     const Units units(device);
     const QFontMetricsF footer(printFont(FooterSize), &device);
     m_bodyHeight = device.height() - 2 * footer.height();
@@ -336,8 +338,10 @@ void SheetLayout::paintFooter(QPainter &painter, int page) const
     const QString number = Texts::tr("Page %1 of %2").arg(page + 1).arg(m_pageCount);
     const QRectF line(0, m_device.height() - metrics.height(), m_device.width(), metrics.height());
     const qreal room = line.width() - metrics.horizontalAdvance(number) - metrics.height();
+    const QString name = documentName(
+        m_named, [&](const QString &text) { return metrics.horizontalAdvance(text) <= room; });
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(m_footer, Qt::ElideRight, room));
+                     metrics.elidedText(name, Qt::ElideRight, room));
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, number);
 }
 
@@ -377,6 +381,12 @@ bool SheetLayout::paint(QString *error)
     return true;
 }
 
+QPageLayout sheetPageLayout(QPageSize::PageSizeId paper)
+{
+    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(18, 15, 18, 12),
+                       QPageLayout::Millimeter);
+}
+
 bool printSheet(const Sheet &sheet, QPagedPaintDevice &device, QString *error)
 {
     SheetLayout layout(sheet, device);
@@ -393,8 +403,7 @@ bool writePdf(const Sheet &sheet, const QString &path, QPageSize::PageSizeId pap
     }
     {
         QPdfWriter writer(&file);
-        writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
-                                         QMarginsF(18, 15, 18, 12), QPageLayout::Millimeter));
+        writer.setPageLayout(sheetPageLayout(paper));
         writer.setTitle(sheet.title);
         writer.setCreator(QStringLiteral("Quizzano"));
         if (!printSheet(sheet, writer, error)) {

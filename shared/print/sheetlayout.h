@@ -2,6 +2,7 @@
 
 #include "printsheet.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
@@ -18,7 +19,8 @@ namespace Print {
 // paper and margins it has): the heading first, then one block per question. A question is
 // never split: one that does not fit below the blocks before it starts a new page, and one
 // taller than a whole page is printed smaller on a page of its own. Every page ends with
-// "Page N of M". The layout keeps what it prints: the sheet need not outlive it.
+// "Page N of M" and the sheet's name, whose title gives way where the line is short. The
+// layout keeps what it prints: the sheet need not outlive it.
 class SheetLayout
 {
 public:
@@ -48,12 +50,17 @@ private:
     void paintFooter(QPainter &painter, int page) const;
 
     QPagedPaintDevice &m_device;
-    QString m_footer;
+    Sheet m_named; // the sheet without its questions: what the footer names
     std::vector<Block> m_blocks; // the heading, then the questions in order
     qreal m_bodyHeight = 0;
     qreal m_gap = 0;
     int m_pageCount = 1;
 };
+
+// The paper upright with the margins every sheet is laid out in, well inside what printers
+// can print, wherever it goes (a PDF file, a printer, the preview) unless the user sets
+// other margins in the print dialog.
+QPageLayout sheetPageLayout(QPageSize::PageSizeId paper);
 
 // Lays the sheet out on the device and paints it (the device's own paper and margins).
 bool printSheet(const Sheet &sheet, QPagedPaintDevice &device, QString *error = nullptr);

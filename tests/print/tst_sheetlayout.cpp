@@ -39,6 +39,8 @@ private Q_SLOTS:
     void legendBreaksBetweenItems_data();
     void legendBreaksBetweenItems();
     void questionTallerThanThePage();
+    void footerKeepsWhoseSheetItIs_data();
+    void footerKeepsWhoseSheetItIs();
 
 private:
     QTemporaryDir m_dir;
@@ -185,6 +187,62 @@ void TestSheetLayout::questionTallerThanThePage()
                  << QStringLiteral("Page %1 of 4").arg(q + 2);
         const QString missing = PdfText::missingInOrder(PdfText::text(pdf, q + 2), expected);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+}
+
+void TestSheetLayout::footerKeepsWhoseSheetItIs_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("end"); // of the footer's name
+    const QString longest
+        = QStringLiteral("Prüfung „Geographie“ für die Klassen 9 bis 13 ").repeated(4).left(150);
+    QTest::newRow("results, the longest title, A4")
+        << int(SheetKind::Results) << int(QPageSize::A4) << longest
+        << QStringLiteral("\u2026 \u2013 Großmüller-Çœur");
+    QTest::newRow("key, the longest title, Letter")
+        << int(SheetKind::Key) << int(QPageSize::Letter) << longest
+        << QStringLiteral("\u2026 \u2013 Answer key");
+    QTest::newRow("results, a title that fits")
+        << int(SheetKind::Results) << int(QPageSize::A4) << QStringLiteral("Capitals")
+        << QStringLiteral("Capitals \u2013 Großmüller-Çœur");
+}
+
+void TestSheetLayout::footerKeepsWhoseSheetItIs()
+{
+    // A page that strays from the others still says whose results or that it is the key:
+    // a long title gives way in the footer, the candidate's name never does.
+    QFETCH(int, kind);
+    QFETCH(int, paper);
+    QFETCH(QString, title);
+    QFETCH(QString, end);
+    Sheet sheet;
+    sheet.kind = SheetKind(kind);
+    sheet.title = title;
+    sheet.totalPoints = 40;
+    sheet.candidate.name = QStringLiteral("Großmüller-Çœur");
+    sheet.candidate.date = QDateTime(QDate(2026, 12, 22), QTime(9, 0));
+    for (int k = 1; k <= 40; ++k) {
+        PrintedQuestion question;
+        question.number = k;
+        question.text = QStringLiteral("Question %1?").arg(k);
+        question.answers
+            = { answer("Yes", 1, true, true, false), answer("No", 0, false, false, false),
+                answer("Maybe", 0, false, false, false) };
+        sheet.questions.append(question);
+    }
+    const QString pdf = m_dir.filePath(QStringLiteral("footer.pdf"));
+    QString error;
+    QVERIFY2(writePdf(sheet, pdf, QPageSize::PageSizeId(paper), &error), qPrintable(error));
+    const int pages = PdfText::pageCount(pdf);
+    QVERIFY(pages > 1);
+    for (int p = 1; p <= pages; ++p) {
+        const QStringList lines = PdfText::text(pdf, p).trimmed().split(QLatin1Char('\n'));
+        const QString footer = lines.last().simplified();
+        const QString expected = end + QStringLiteral(" Page %1 of %2").arg(p).arg(pages);
+        QVERIFY2(footer.endsWith(expected), qPrintable(footer));
+        QVERIFY2(footer.startsWith(title.left(20)), qPrintable(footer));
     }
 }
 

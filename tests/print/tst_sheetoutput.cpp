@@ -1,14 +1,19 @@
 // The real print preview: its caption shows the test's title as it is written, while the name
 // the printer offers for a file (printing to a file from the preview) has the characters file
-// systems refuse replaced.
+// systems refuse replaced. The print dialog and the save dialog: the margins of the pages, and
+// names of files that the file system takes.
+#include "pdftext.h"
 #include "scriptedmessageboxes.h"
+#include "sheetlayout.h"
 #include "sheetoutput.h"
 #include "testfile.h"
 #include "whenmodalshows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -27,7 +32,34 @@ private Q_SLOTS:
     void printingToAFileNeverReplacesATest();
     void savingAsPdfAsksBeforeReplacing_data();
     void savingAsPdfAsksBeforeReplacing();
+    void printedInsideTheMargins_data();
+    void printedInsideTheMargins();
+    void offeredNameIsOneTheFileSystemTakes_data();
+    void offeredNameIsOneTheFileSystemTakes();
 };
+
+namespace {
+
+Print::Sheet answeredSheet(Print::SheetKind kind, const QString &title, const QString &name)
+{
+    Print::Sheet sheet;
+    sheet.kind = kind;
+    sheet.title = title;
+    sheet.totalPoints = 10;
+    sheet.candidate.name = name;
+    sheet.candidate.date = QDateTime(QDate(2026, 12, 22), QTime(9, 0));
+    Print::PrintedQuestion question;
+    question.number = 1;
+    question.text = QStringLiteral("Capital of France?");
+    Print::PrintedAnswer paris;
+    paris.text = QStringLiteral("Paris");
+    paris.points = 10;
+    question.answers = { paris };
+    sheet.questions = { question };
+    return sheet;
+}
+
+} // namespace
 
 void TestSheetOutput::previewCaptionKeepsTheTitle_data()
 {
@@ -202,6 +234,125 @@ void TestSheetOutput::savingAsPdfAsksBeforeReplacing()
         QVERIFY(after.startsWith("%PDF") && after != before);
     else
         QCOMPARE(after, before);
+}
+
+// Printed through the print dialog (to a PDF file, as to a printer) and shown in the preview,
+// the pages have the margins of a saved PDF, not the printer's few millimetres where a printer
+// may print nothing.
+void TestSheetOutput::printedInsideTheMargins_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QSizeF>("paper"); // in points
+    QTest::newRow("A4 in Germany") << "de_DE.UTF-8" << QSizeF(595, 842);
+    QTest::newRow("Letter in the United States") << "en_US.UTF-8" << QSizeF(612, 792);
+}
+
+void TestSheetOutput::printedInsideTheMargins()
+{
+    QFETCH(QString, lang);
+    QFETCH(QSizeF, paper);
+    const QByteArray before = qgetenv("LANG");
+    qputenv("LANG", lang.toLatin1());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    const Print::Sheet sheet
+        = answeredSheet(Print::SheetKind::Results, QStringLiteral("Capitals"), "Ann");
+    QWidget parent;
+    parent.show();
+    ScriptedMessageBoxService messages;
+    DialogSheetOutput output(&messages);
+
+    QMarginsF previewMargins;
+    WhenModalShows<QPrintPreviewDialog> preview([&](QPrintPreviewDialog *dialog) {
+        previewMargins = dialog->printer()->pageLayout().margins(QPageLayout::Millimeter);
+        dialog->reject();
+    });
+    output.preview(&parent, sheet);
+    QVERIFY(preview.answered());
+
+    WhenModalShows<QPrintDialog> print([&](QPrintDialog *dialog) {
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        dialog->done(QDialog::Accepted);
+    });
+    output.print(&parent, sheet);
+    qputenv("LANG", before);
+    QVERIFY(print.answered());
+    QVERIFY(messages.messages().isEmpty());
+
+    const QMarginsF sheetMargins
+        = Print::sheetPageLayout(QPageSize::A4).margins(QPageLayout::Millimeter);
+    QCOMPARE(previewMargins, sheetMargins);
+    const QVector<PdfText::Page> pages = PdfText::words(pdf);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.first().size.toSize(), paper.toSize());
+    const QString placed = PdfText::clearOfEdgesAndFooter(pdf, 10);
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    const QRectF first = pages.first().words.first().box;
+    QVERIFY2(qAbs(first.left() - sheetMargins.left() / 25.4 * 72) < 1,
+             qPrintable(QString::number(first.left())));
+}
+
+// The name the save dialog offers, and the print dialog for printing to a file, is one the
+// file system takes, even for a title of 150 characters that take three bytes each: the
+// title is cut, the candidate's name or "Answer key" stays.
+void TestSheetOutput::offeredNameIsOneTheFileSystemTakes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("end");
+    const QString quotes = QString(75, QChar(0x201E)) + QString(75, QChar(0x20AC));
+    QTest::newRow("results, a title of quotes and euros")
+        << int(Print::SheetKind::Results) << quotes
+        << QStringLiteral("\u2026 \u2013 Großmüller-Çœur.pdf");
+    QTest::newRow("key, a title of umlauts")
+        << int(Print::SheetKind::Key) << QString(150, QChar(0xE4))
+        << QStringLiteral("\u2026 \u2013 Answer key.pdf");
+    QTest::newRow("a title that fits stays whole")
+        << int(Print::SheetKind::Results) << QStringLiteral("Capitals")
+        << QStringLiteral("Capitals \u2013 Großmüller-Çœur.pdf");
+}
+
+void TestSheetOutput::offeredNameIsOneTheFileSystemTakes()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, end);
+    const Print::Sheet sheet
+        = answeredSheet(Print::SheetKind(kind), title, QStringLiteral("Großmüller-Çœur"));
+    QTemporaryDir dir;
+    QWidget parent;
+    parent.show();
+    ScriptedMessageBoxService messages;
+    DialogSheetOutput output(&messages);
+
+    QString printName;
+    WhenModalShows<QPrintDialog> print([&](QPrintDialog *dialog) {
+        printName = dialog->printer()->docName() + QStringLiteral(".pdf");
+        dialog->reject();
+    });
+    output.print(&parent, sheet);
+    QVERIFY(print.answered());
+    QVERIFY2(printName.endsWith(end), qPrintable(printName));
+
+    // The offered name as it stands, in another folder, and Enter.
+    QString offered;
+    WhenModalShows<QFileDialog> save([&](QFileDialog *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        offered = name->text();
+        dialog->setDirectory(dir.path());
+        name->setText(QFileInfo(offered).fileName());
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    output.saveAsPdf(&parent, sheet);
+    QVERIFY(save.answered());
+    QVERIFY2(
+        messages.messages().isEmpty(),
+        qPrintable(messages.messages().isEmpty() ? QString() : messages.messages().first().text));
+    QCOMPARE(QFileInfo(offered).fileName(), QFileInfo(printName).fileName());
+    const QStringList written = QDir(dir.path()).entryList(QDir::Files);
+    QCOMPARE(written, QStringList{ QFileInfo(offered).fileName() });
 }
 
 QTEST_MAIN(TestSheetOutput)

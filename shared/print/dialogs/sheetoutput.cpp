@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -21,10 +22,26 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(SheetOutput)
 };
 
+// The longest name of a file most file systems take, in the bytes they count.
+constexpr int LongestFileName = 255;
+const QLatin1String PdfExtension(".pdf");
+
+// The sheet's name for its PDF file, short enough to take ".pdf" after it: a long title is
+// cut, and the name keeps whose results or that it is the key.
+QString pdfBaseName(const Print::Sheet &sheet)
+{
+    return SafeFileName(Print::documentName(sheet, [](const QString &name) {
+        return QFile::encodeName(SafeFileName(name) + PdfExtension).size() <= LongestFileName;
+    }));
+}
+
 void setUp(QPrinter &printer, const Print::Sheet &sheet)
 {
-    printer.setPageSize(QPageSize(Print::defaultPaper()));
-    printer.setDocName(SafeFileName(Print::documentName(sheet)));
+    // The printer's own margins are a few millimetres, where a printer may print nothing.
+    if (!printer.setPageLayout(Print::sheetPageLayout(Print::defaultPaper())))
+        printer.setPageSize(QPageSize(Print::defaultPaper()));
+    // The print dialog offers this name with ".pdf" for printing to a file.
+    printer.setDocName(pdfBaseName(sheet));
 }
 
 } // namespace
@@ -77,14 +94,13 @@ void DialogSheetOutput::preview(QWidget *parent, const Print::Sheet &sheet)
 void DialogSheetOutput::saveAsPdf(QWidget *parent, const Print::Sheet &sheet)
 {
     const QString suggested
-        = QDir(ProgramPaths::documentsFolder())
-              .filePath(SafeFileName(Print::documentName(sheet)) + QStringLiteral(".pdf"));
+        = QDir(ProgramPaths::documentsFolder()).filePath(pdfBaseName(sheet) + PdfExtension);
     QString path = QFileDialog::getSaveFileName(parent, Texts::tr("Save as PDF"), suggested,
                                                 Texts::tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        path += QLatin1String(".pdf");
+    if (!path.endsWith(PdfExtension, Qt::CaseInsensitive)) {
+        path += PdfExtension;
         // The dialog asked about the name as typed, not about this one: a PDF saved earlier
         // under it (another candidate's results) is only replaced when the user says so.
         if (QFileInfo::exists(path)
