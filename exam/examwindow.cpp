@@ -247,12 +247,10 @@ void ExamWindow::buildControls()
             },
             { { QAccessibleActionInterface::toggleAction(), letter, [this, i] { toggleRow(i); } },
               { QAccessibleActionInterface::pressAction(), letter, [this, i] { toggleRow(i); } } });
-        lblAnswers[i]
-            = makeLabel(view, indexedName("lblAnswers", i), QString(),
-                        Twips::rect(960, 1455 + shift, 5835, 750), QStringLiteral("#E0E0E0"));
-        lblAnswers[i]->setWordWrap(true);
-        lblAnswers[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        lblAnswers[i]->setTextFormat(Qt::PlainText);
+        lblAnswers[i] = new ScrollingLabel(view);
+        lblAnswers[i]->setObjectName(indexedName("lblAnswers", i));
+        lblAnswers[i]->setGeometry(Twips::rect(960, 1455 + shift, 5835, 750));
+        setTextColour(lblAnswers[i], QColor(0xE0, 0xE0, 0xE0));
         WindowChrome::leaveRoomForAccents(lblAnswers[i]);
         oCircle[i] = new OvalShape(QColor(0x00, 0x63, 0xC3), 2.0, view);
         oCircle[i]->setObjectName(indexedName("oCircle", i));
@@ -447,7 +445,7 @@ void ExamWindow::showAttempt()
         const auto marks = a.reviewMarks();
         for (int i = 0; i < 5; ++i) {
             const bool shown = a.rowShown(i);
-            lblAnswers[i]->setText(question.answers[size_t(i)]);
+            lblAnswers[i]->setWrappedText(question.answers[size_t(i)]);
             lblAnswers[i]->setVisible(shown);
             lblLetter[i]->setVisible(shown);
             oCircle[i]->setVisible(a.rowCircled(i));

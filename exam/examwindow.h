@@ -101,7 +101,7 @@ public:
     QLabel *lblTotalQ = nullptr;
     ScrollingLabel *lblQuestion = nullptr;
     QLabel *lblLetter[5] = {};
-    QLabel *lblAnswers[5] = {};
+    ScrollingLabel *lblAnswers[5] = {};
     OvalShape *oCircle[5] = {};
     SvgImage *imgProper[5] = {};
     SvgImage *imgWrong[5] = {};

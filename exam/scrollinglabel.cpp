@@ -3,12 +3,33 @@
 #include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
+#include <QTextLayout>
 #include <QWheelEvent>
+#include <QtMath>
 
 namespace {
 
-constexpr int Flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// The text laid out on lines of the given width, from the top; returns the height it takes.
+// Lines break between words, and inside a word only where that word alone is wider than a
+// line, so that a long word (an address, a formula, a name) goes on on the next line instead
+// of running off the label's edge, where nothing could bring it into view.
+qreal layOut(QTextLayout *layout, qreal width)
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    const qreal leading = QFontMetricsF(layout->font()).leading();
+    qreal height = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout->endLayout();
+    return height;
+}
 
 } // namespace
 
@@ -40,9 +61,18 @@ QRect ScrollingLabel::textRect(bool withBar) const
     return area;
 }
 
+QString ScrollingLabel::laidOutText() const
+{
+    // A line break of the text is a line break of the layout.
+    QString shown = text();
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return shown;
+}
+
 int ScrollingLabel::heightAt(const QRect &area) const
 {
-    return fontMetrics().boundingRect(QRect(0, 0, area.width(), 1 << 20), Flags, text()).height();
+    QTextLayout layout(laidOutText(), font(), const_cast<ScrollingLabel *>(this));
+    return qCeil(layOut(&layout, area.width()));
 }
 
 int ScrollingLabel::textHeight() const
@@ -69,10 +99,10 @@ void ScrollingLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect area = textRect(!m_bar->isHidden());
     painter.setClipRect(area.adjusted(0, -area.top(), 0, 0));
-    const QRect shifted(area.left(), area.top() - m_bar->value(), area.width(),
-                        area.height() + m_bar->maximum());
-    style()->drawItemText(&painter, shifted, Flags, palette(), isEnabled(), text(),
-                          foregroundRole());
+    QTextLayout layout(laidOutText(), font(), this);
+    layOut(&layout, area.width());
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, QPointF(area.left(), area.top() - m_bar->value()));
 }
 
 void ScrollingLabel::resizeEvent(QResizeEvent *event)

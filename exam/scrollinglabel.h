@@ -4,10 +4,10 @@
 
 class QScrollBar;
 
-// A label of wrapped text that keeps its place and size however long its text is: when the
-// text is taller than the label, a scroll bar at its right edge (and the mouse wheel) brings
-// the rest into view. The exam's question is one: a long question is read whole without
-// moving the answer rows below it.
+// A label of wrapped text that keeps its place and size however long its text is: a word
+// wider than the label goes on on the next line, and when the text is taller than the label,
+// a scroll bar at its right edge (and the mouse wheel) brings the rest into view. The exam's
+// question and answers are such labels: each is read whole without moving the rows below it.
 class ScrollingLabel : public QLabel
 {
     Q_OBJECT
@@ -28,6 +28,7 @@ protected:
 
 private:
     QRect textRect(bool withBar) const;
+    QString laidOutText() const;
     int heightAt(const QRect &area) const;
     void updateScrollBar();
 

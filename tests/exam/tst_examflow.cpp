@@ -6,6 +6,7 @@
 #include "windowchrome.h"
 
 #include <QScrollBar>
+#include <QtMath>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void titleWithALineBreakOnTheResultsPage();
     void accentedCapitalsAreDrawnWhole();
     void longQuestionCanBeReadWhole();
+    void wordsLongerThanALineAreReadWhole_data();
+    void wordsLongerThanALineAreReadWhole();
     void largestTestCountsItsLastQuestion();
 
 private:
@@ -591,6 +594,53 @@ void TestExamFlow::longQuestionCanBeReadWhole()
     exam.clickNext();
     QCOMPARE(shown->scrollBar()->value(), 0);
     QVERIFY(!shown->scrollBar()->isVisible());
+}
+
+void TestExamFlow::wordsLongerThanALineAreReadWhole_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("row"); // -1: the question
+    QTest::newRow("a question of one word")
+        << QStringLiteral("W").repeated(TestFormat::QuestionWidth) << QStringLiteral("a") << -1;
+    QTest::newRow("an answer of one word")
+        << QStringLiteral("Which?") << QStringLiteral("É").repeated(TestFormat::AnswerWidth) << 0;
+    QTest::newRow("a long number after a word")
+        << QStringLiteral("Which code?")
+        << QStringLiteral("Code: ") + QStringLiteral("0123456789").repeated(14) << 0;
+}
+
+// A word wider than its label goes on on the next line, as far as it is long, instead of
+// running off the label's edge where nothing brings it into view.
+void TestExamFlow::wordsLongerThanALineAreReadWhole()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QFETCH(int, row);
+    const QVector<TestRecord> questions{ Fixture::question(
+        1, question, { Answer({ answer, 5 }), Answer({ QStringLiteral("b"), 0 }) }) };
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), questions);
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    ExamWindow &w = *exam.window;
+    ScrollingLabel *shown = row < 0 ? w.lblQuestion : w.lblAnswers[row];
+    // The field's blanks after the text take no room at a line's end.
+    const QString text = trimBlanks(shown->text());
+    QCOMPARE(text, row < 0 ? question : answer);
+    const QFontMetricsF metrics(shown->font());
+    const qreal room = shown->contentsRect().width()
+        - (shown->scrollBar()->isVisible() ? shown->scrollBar()->width() : 0);
+    QVERIFY(metrics.horizontalAdvance(text) > room);
+    // At least as many lines as the text's width asks for (each at least an ascent high), and
+    // all of them within reach of the scroll bar.
+    const int lines = qCeil(metrics.horizontalAdvance(text) / room);
+    QVERIFY2(
+        shown->textHeight() >= lines * metrics.ascent(),
+        qPrintable(QStringLiteral("%1 high for %2 lines").arg(shown->textHeight()).arg(lines)));
+    QCOMPARE(qMax(shown->textHeight(), shown->contentsRect().height()),
+             shown->contentsRect().height() + shown->scrollBar()->maximum());
+    // The rows below keep their places.
+    QCOMPARE(w.lblAnswers[1]->pos(), Twips::point(960, 1455 + 780));
 }
 
 QTEST_MAIN(TestExamFlow)
