@@ -489,6 +489,12 @@
         <source>the pages could not be finished</source>
         <translation>die Seiten ließen sich nicht abschließen</translation>
     </message>
+    <message>
+        <source>%1 points</source>
+        <comment>zero or minus one</comment>
+        <extracomment>0 or -1 points.</extracomment>
+        <translation>%1 Punkte</translation>
+    </message>
 </context>
 <context>
     <name>ResultsCsv</name>

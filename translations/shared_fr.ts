@@ -489,6 +489,12 @@
         <source>the pages could not be finished</source>
         <translation>les pages n&apos;ont pas pu être terminées</translation>
     </message>
+    <message>
+        <source>%1 points</source>
+        <comment>zero or minus one</comment>
+        <extracomment>0 or -1 points.</extracomment>
+        <translation>%1 point</translation>
+    </message>
 </context>
 <context>
     <name>ResultsCsv</name>

@@ -134,7 +134,13 @@ QString documentName(const Sheet &sheet, const std::function<bool(const QString 
 
 QString pointsText(int points)
 {
-    return points == 1 ? Texts::tr("1 point") : Texts::tr("%1 points").arg(points);
+    if (points == 1)
+        return Texts::tr("1 point");
+    // A language that counts 0 and -1 as one point, as French does, says it in this form.
+    if (points == 0 || points == -1)
+        //: 0 or -1 points.
+        return Texts::tr("%1 points", "zero or minus one").arg(points);
+    return Texts::tr("%1 points").arg(points);
 }
 
 } // namespace Print

@@ -83,7 +83,7 @@ QString documentName(const Sheet &sheet);
 // whole. Where even that does not fit, the shortest form.
 QString documentName(const Sheet &sheet, const std::function<bool(const QString &)> &fits);
 
-// "10 points", "1 point", "-5 points".
+// "10 points", "1 point", "-5 points", in the user's language.
 QString pointsText(int points);
 
 } // namespace Print

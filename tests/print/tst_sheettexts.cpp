@@ -24,6 +24,8 @@ private Q_SLOTS:
     void cleanup();
     void headingsInTheLanguage_data();
     void headingsInTheLanguage();
+    void pointsInTheLanguage_data();
+    void pointsInTheLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -227,6 +229,39 @@ void TestSheetTexts::headingsInTheLanguage()
         const QString split = splitAfter(pdf, QStringLiteral("-99"));
         QVERIFY2(split.isEmpty(), qPrintable(split));
     }
+}
+
+// The points beside the answers of the key and of the results: French counts 0 and -1 as
+// one point ("0 point"), German and English do not; both keep "1 point" singular.
+void TestSheetTexts::pointsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("text");
+    const struct
+    {
+        const char *language;
+        int points;
+        const char *text;
+    } cases[] = {
+        { "", 0, "0 points" },       { "", -1, "-1 points" },     { "", 1, "1 point" },
+        { "", -99, "-99 points" },   { "de", 0, "0 Punkte" },     { "de", -1, "-1 Punkte" },
+        { "de", 1, "1 Punkt" },      { "de", 100, "100 Punkte" }, { "fr", 0, "0 point" },
+        { "fr", -1, "-1 point" },    { "fr", 1, "1 point" },      { "fr", 2, "2 points" },
+        { "fr", -99, "-99 points" },
+    };
+    for (const auto &c : cases)
+        QTest::addRow("%s %d", *c.language ? c.language : "en", c.points)
+            << QString::fromLatin1(c.language) << c.points << QString::fromUtf8(c.text);
+}
+
+void TestSheetTexts::pointsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, points);
+    QFETCH(QString, text);
+    const Translations translations(language, { QStringLiteral("shared") });
+    QCOMPARE(pointsText(points), text);
 }
 
 QTEST_MAIN(TestSheetTexts)
