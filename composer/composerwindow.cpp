@@ -1,5 +1,6 @@
 #include "composerwindow.h"
 
+#include "announcement.h"
 #include "captionbuttons.h"
 #include "chromeaccessibility.h"
 #include "dialoginterchangechooser.h"
@@ -569,6 +570,12 @@ void ComposerWindow::setStatus(const QString &text)
     lblStatus->setText(text);
 }
 
+void ComposerWindow::tellStatus(const QString &text)
+{
+    setStatus(text);
+    Announcement::announce(lblStatus, text);
+}
+
 void ComposerWindow::setStatusColour(const QColor &colour)
 {
     QPalette palette = lblStatus->palette();
@@ -893,7 +900,7 @@ void ComposerWindow::perform(Step step)
     using Do = Step::Do;
     for (;;) {
         if (!step.status.isNull())
-            setStatus(step.status);
+            tellStatus(step.status);
         showDocument();
         if (step.message && step.action != Do::Ask)
             showMessage(*step.message);

@@ -169,6 +169,9 @@ private:
     // While the final report covers the page, its boxes and buttons take no keys.
     void setQuestionPageReachable(bool reachable);
     void setStatus(const QString &text);
+    // A message of a command (a save, a refusal): shown in the status line and told to a
+    // screen reader, which does not read the line by itself. Hints are only shown.
+    void tellStatus(const QString &text);
     void setStatusColour(const QColor &colour);
     void showHint(QObject *over);
     // A key that one of the window's commands takes: the box with the focus lets it pass.
