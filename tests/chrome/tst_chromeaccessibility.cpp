@@ -161,6 +161,8 @@ void TestChromeAccessibility::walkerFindsProblems_data()
     QTest::newRow("shown outside the window")
         << "parked"
         << "push button \"Park\" (parked): shown, but outside";
+    QTest::newRow("a button that is off") << "off"
+                                          << "";
     QTest::newRow("two buttons of one name") << "twice"
                                              << "push button \"Help\": more than one button";
     QTest::newRow("a window read as a pane")
@@ -198,6 +200,9 @@ void TestChromeAccessibility::walkerFindsProblems()
         auto *parked = new QPushButton(QStringLiteral("Park"), m_window.get());
         parked->setObjectName(QStringLiteral("parked"));
         parked->move(-1000, -1000);
+    } else if (fault == QLatin1String("off")) {
+        auto *off = new QPushButton(QStringLiteral("First page"), m_window.get());
+        off->setEnabled(false);
     } else if (fault == QLatin1String("twice")) {
         auto *second = addCaption(QStringLiteral("Help"));
         second->move(0, 0);

@@ -1,7 +1,9 @@
 // The real print preview: its caption shows the test's title as it is written, while the name
 // the printer offers for a file (printing to a file from the preview) has the characters file
-// systems refuse replaced. The print dialog and the save dialog: the margins of the pages, and
-// names of files that the file system takes.
+// systems refuse replaced; a screen reader hears which sheet it shows and the page shown. The
+// print dialog and the save dialog: the margins of the pages, and names of files that the file
+// system takes.
+#include "accessibilitywalker.h"
 #include "pdftext.h"
 #include "scriptedmessageboxes.h"
 #include "sheetlayout.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +31,8 @@ class TestSheetOutput : public QObject
 private Q_SLOTS:
     void previewCaptionKeepsTheTitle_data();
     void previewCaptionKeepsTheTitle();
+    void previewReadsAsPages_data();
+    void previewReadsAsPages();
     void printingToAFileNeverReplacesATest_data();
     void printingToAFileNeverReplacesATest();
     void savingAsPdfAsksBeforeReplacing_data();
@@ -104,6 +109,86 @@ void TestSheetOutput::previewCaptionKeepsTheTitle()
     QCOMPARE(shownCaption, caption);
     QCOMPARE(offeredName, fileName);
     QVERIFY(messages.messages().isEmpty());
+}
+
+// A sheet of so many questions that it takes more than one page.
+static Print::Sheet longSheet(Print::SheetKind kind)
+{
+    Print::Sheet sheet;
+    sheet.kind = kind;
+    sheet.title = QStringLiteral("Rivers");
+    for (int n = 1; n <= 40; ++n) {
+        Print::PrintedQuestion question;
+        question.number = n;
+        question.text = QStringLiteral("Which river flows through city %1?").arg(n);
+        for (const char *answer : { "The Rhine", "The Danube", "The Thames", "The Seine" })
+            question.answers.append({ QString::fromLatin1(answer), 5 });
+        sheet.questions.append(question);
+    }
+    return sheet;
+}
+
+void TestSheetOutput::previewReadsAsPages_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("sheetName");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("question sheet") << int(Print::SheetKind::Questions) << "Question sheet"
+                                    << "Rivers";
+    QTest::newRow("answer key") << int(Print::SheetKind::Key) << "Answer key"
+                                << "Rivers \u2013 Answer key";
+}
+
+// What a screen reader finds in the preview: every control named, the page area (which has
+// the keyboard as the preview comes) naming the sheet, the page shown and how many there are,
+// the page box its count; turning a page is told by the page area's new name.
+void TestSheetOutput::previewReadsAsPages()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, sheetName);
+    QFETCH(QString, description);
+    QWidget parent;
+    parent.show();
+    ScriptedMessageBoxService messages;
+    DialogSheetOutput output(&messages);
+    QStringList problems;
+    QString arrival;
+    QString arrivalDescription;
+    QString turned;
+    QString pageBox;
+    int pages = 0;
+    WhenModalShows<QPrintPreviewDialog> answer([&](QPrintPreviewDialog *dialog) {
+        auto *area = dialog->findChild<QPrintPreviewWidget *>();
+        if (!area || !QTest::qWaitFor([area] { return area->pageCount() > 1; })) {
+            dialog->reject();
+            return;
+        }
+        pages = area->pageCount();
+        problems = AccessibilityWalker::problems(dialog);
+        QAccessibleInterface *focus
+            = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        if (focus) {
+            arrival = focus->text(QAccessible::Name);
+            arrivalDescription = focus->text(QAccessible::Description);
+        }
+        if (QAccessibleInterface *box
+            = AccessibilityWalker::find(dialog, QAccessible::EditableText, QStringLiteral("Page")))
+            pageBox = box->text(QAccessible::Value) + QLatin1Char(' ')
+                + box->text(QAccessible::Description);
+        QAccessibleInterface *next
+            = AccessibilityWalker::find(dialog, QAccessible::Button, QStringLiteral("Next page"));
+        if (next && AccessibilityWalker::press(next))
+            turned = QAccessible::queryAccessibleInterface(area)->text(QAccessible::Name);
+        dialog->reject();
+    });
+    output.preview(&parent, longSheet(Print::SheetKind(kind)));
+    QVERIFY(answer.answered());
+    QVERIFY2(pages > 1, "the preview does not show the sheet's pages");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QCOMPARE(arrival, QStringLiteral("%1, page 1 of %2").arg(sheetName).arg(pages));
+    QCOMPARE(arrivalDescription, description);
+    QCOMPARE(pageBox, QStringLiteral("1 %1 pages").arg(pages));
+    QCOMPARE(turned, QStringLiteral("%1, page 2 of %2").arg(sheetName).arg(pages));
 }
 
 // Print to a file whose name is a test's (the one printed, chosen by mistake): the test stays

@@ -147,7 +147,8 @@ QStringList problems(QWidget *window)
             found << what
                     + QLatin1String(
                          ": a control a person acts on has a role that does not say what it does");
-        if (isPressable(role) && actionsOf(node).isEmpty())
+        // A button that is off (the preview's "First page" on page 1) is read as unavailable.
+        if (isPressable(role) && !node->state().disabled && actionsOf(node).isEmpty())
             found << what + QLatin1String(": it cannot be pressed (no action)");
         if (role == QAccessible::Graphic && name.trimmed().isEmpty())
             found << what

@@ -19,7 +19,8 @@ namespace AccessibilityWalker {
 // - a control a person acts on (it takes the focus, has an action, or shows the pointing
 //   hand) without a name, or with a role that does not say what it is; a label that takes
 //   the focus only to be read needs its name;
-// - a button, check box or radio button that cannot be pressed;
+// - a button, check box or radio button that cannot be pressed (one that is off is read as
+//   unavailable);
 // - a picture without a name that is not marked as decoration;
 // - a shown control that lies wholly outside its window;
 // - two buttons of the same name.

@@ -2,6 +2,7 @@
 
 #include "messageboxservice.h"
 #include "papersize.h"
+#include "previewreading.h"
 #include "programpaths.h"
 #include "sheetlayout.h"
 #include "testfile.h"
@@ -85,6 +86,7 @@ void DialogSheetOutput::preview(QWidget *parent, const Print::Sheet &sheet)
     printer.setDocName(Print::documentName(sheet));
     QPrintPreviewDialog dialog(&printer, parent);
     printer.setDocName(fileName);
+    PreviewReading::describe(&dialog, sheet);
     // The preview lays the sheet out again for every paper or printer chosen in it.
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&sheet](QPrinter *target) { Print::printSheet(sheet, *target); });
