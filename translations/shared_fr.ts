@@ -428,6 +428,50 @@
     </message>
 </context>
 <context>
+    <name>PreviewReading</name>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Question sheet</source>
+        <translation>Feuille de questions</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3</source>
+        <extracomment>The print preview&apos;s page area as a screen reader reads it: the sheet, then the page shown of how many.</extracomment>
+        <translation>%1, page %2 sur %3</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Autres outils</translation>
+    </message>
+</context>
+<context>
     <name>PrintSheet</name>
     <message>
         <source>Answer key</source>

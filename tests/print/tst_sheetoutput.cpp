@@ -9,6 +9,7 @@
 #include "sheetlayout.h"
 #include "sheetoutput.h"
 #include "testfile.h"
+#include "translations.h"
 #include "whenmodalshows.h"
 
 #include <QApplication>
@@ -130,32 +131,54 @@ static Print::Sheet longSheet(Print::SheetKind kind)
 
 void TestSheetOutput::previewReadsAsPages_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("sheetName");
+    QTest::addColumn<QString>("arrival"); // %1: the number of pages
     QTest::addColumn<QString>("description");
-    QTest::newRow("question sheet") << int(Print::SheetKind::Questions) << "Question sheet"
-                                    << "Rivers";
-    QTest::newRow("answer key") << int(Print::SheetKind::Key) << "Answer key"
-                                << "Rivers \u2013 Answer key";
+    QTest::addColumn<QString>("pageCount");
+    QTest::addColumn<QString>("turned"); // after Next page; Qt names the button in English only
+    const int questions = int(Print::SheetKind::Questions);
+    const int key = int(Print::SheetKind::Key);
+    QTest::newRow("question sheet") << "" << questions << "Question sheet, page 1 of %1"
+                                    << "Rivers"
+                                    << "1 %1 pages"
+                                    << "Question sheet, page 2 of %1";
+    QTest::newRow("answer key") << "" << key << "Answer key, page 1 of %1"
+                                << "Rivers \u2013 Answer key"
+                                << "1 %1 pages"
+                                << "Answer key, page 2 of %1";
+    QTest::newRow("German") << "de" << questions << "Fragebogen, Seite 1 von %1"
+                            << "Rivers"
+                            << "1 %1 Seiten"
+                            << "";
+    QTest::newRow("French key") << "fr" << key << "Corrig\u00e9, page 1 sur %1"
+                                << "Rivers \u2013 Corrig\u00e9"
+                                << "1 %1 pages"
+                                << "";
 }
 
 // What a screen reader finds in the preview: every control named, the page area (which has
 // the keyboard as the preview comes) naming the sheet, the page shown and how many there are,
-// the page box its count; turning a page is told by the page area's new name.
+// with the title as its description, the page box its count; turning a page is told by the
+// page area's new name.
 void TestSheetOutput::previewReadsAsPages()
 {
+    QFETCH(QString, language);
     QFETCH(int, kind);
-    QFETCH(QString, sheetName);
+    QFETCH(QString, arrival);
     QFETCH(QString, description);
+    QFETCH(QString, pageCount);
+    QFETCH(QString, turned);
+    const Translations translations(language, { QStringLiteral("shared") });
     QWidget parent;
     parent.show();
     ScriptedMessageBoxService messages;
     DialogSheetOutput output(&messages);
     QStringList problems;
-    QString arrival;
-    QString arrivalDescription;
-    QString turned;
+    QString heard;
+    QString heardDescription;
     QString pageBox;
+    QString heardTurned;
     int pages = 0;
     WhenModalShows<QPrintPreviewDialog> answer([&](QPrintPreviewDialog *dialog) {
         auto *area = dialog->findChild<QPrintPreviewWidget *>();
@@ -165,30 +188,31 @@ void TestSheetOutput::previewReadsAsPages()
         }
         pages = area->pageCount();
         problems = AccessibilityWalker::problems(dialog);
-        QAccessibleInterface *focus
-            = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
-        if (focus) {
-            arrival = focus->text(QAccessible::Name);
-            arrivalDescription = focus->text(QAccessible::Description);
+        if (QAccessibleInterface *focus
+            = QAccessible::queryAccessibleInterface(QApplication::focusWidget())) {
+            heard = focus->text(QAccessible::Name);
+            heardDescription = focus->text(QAccessible::Description);
         }
+        const QString pageName = QCoreApplication::translate("PreviewReading", "Page");
         if (QAccessibleInterface *box
-            = AccessibilityWalker::find(dialog, QAccessible::EditableText, QStringLiteral("Page")))
+            = AccessibilityWalker::find(dialog, QAccessible::EditableText, pageName))
             pageBox = box->text(QAccessible::Value) + QLatin1Char(' ')
                 + box->text(QAccessible::Description);
         QAccessibleInterface *next
             = AccessibilityWalker::find(dialog, QAccessible::Button, QStringLiteral("Next page"));
-        if (next && AccessibilityWalker::press(next))
-            turned = QAccessible::queryAccessibleInterface(area)->text(QAccessible::Name);
+        if (!turned.isEmpty() && next && AccessibilityWalker::press(next))
+            heardTurned = QAccessible::queryAccessibleInterface(area)->text(QAccessible::Name);
         dialog->reject();
     });
     output.preview(&parent, longSheet(Print::SheetKind(kind)));
     QVERIFY(answer.answered());
     QVERIFY2(pages > 1, "the preview does not show the sheet's pages");
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    QCOMPARE(arrival, QStringLiteral("%1, page 1 of %2").arg(sheetName).arg(pages));
-    QCOMPARE(arrivalDescription, description);
-    QCOMPARE(pageBox, QStringLiteral("1 %1 pages").arg(pages));
-    QCOMPARE(turned, QStringLiteral("%1, page 2 of %2").arg(sheetName).arg(pages));
+    QCOMPARE(heard, arrival.arg(pages));
+    QCOMPARE(heardDescription, description);
+    QCOMPARE(pageBox, pageCount.arg(pages));
+    if (!turned.isEmpty())
+        QCOMPARE(heardTurned, turned.arg(pages));
 }
 
 // Print to a file whose name is a test's (the one printed, chosen by mistake): the test stays
