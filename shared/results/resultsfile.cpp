@@ -42,6 +42,25 @@ QString ResultsFileOpenProblem(const QFile &file)
     return file.errorString();
 }
 
+bool OpenResultsFileForAppending(QFile &file)
+{
+    const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
+    // Twice at most: the file made by another exam between the two opens is opened as it is.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (file.open(mode | QIODevice::ExistingOnly))
+            return true;
+        if (file.exists())
+            return false;
+        if (file.open(mode | QIODevice::NewOnly)) {
+            ShareNewResultsFile(file.handle(), QFileInfo(file.fileName()).absolutePath());
+            return true;
+        }
+        if (!file.exists())
+            return false;
+    }
+    return false;
+}
+
 ResultsFile::ResultsFile(const QString &path) : m_path(path) { }
 
 QString ResultsFile::besideTest(const QString &testPath)
@@ -65,6 +84,7 @@ bool ResultsFile::create(int questionCount, QString *error, bool *existed)
             *error = ResultsFileOpenProblem(file);
             return false;
         }
+        ShareNewResultsFile(file.handle(), QFileInfo(m_path).absolutePath());
     }
     // From here on the file is there for exams to append to. An exam that takes the lock
     // first gives the file its header row itself, and its row follows it.

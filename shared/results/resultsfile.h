@@ -61,6 +61,20 @@ private:
 // Writes all of the file's data to its disk; false when the system says it could not.
 bool SyncFileToDisk(int handle);
 
+// Lets everybody who may make files in the folder write to the results file just made there:
+// the folder's group, or everybody, as the folder allows them, whatever the maker's umask
+// keeps back. A class whose candidates sign in under accounts of their own finish into one
+// file in a folder their group may write to, and the first to finish makes it. Nothing is
+// changed for a file of another owner, and nothing is said when it cannot be changed.
+void ShareNewResultsFile(int handle, const QString &folder);
+
+// Opens the results file for reading and writing, making it when it is missing (and sharing
+// it as its folder allows, ShareNewResultsFile). A file that is there is opened without asking
+// to create it: in a folder everybody may write to and only owners delete from (the sticky bit,
+// as /tmp has it), Linux refuses that request for another user's file (fs.protected_regular),
+// whatever the file's permissions. On failure ResultsFileOpenProblem says why.
+bool OpenResultsFileForAppending(QFile &file);
+
 // Why a results file could not be opened, in words for a message that names it: its folder is
 // missing, it cannot be created in its folder, or the system's own reason.
 QString ResultsFileOpenProblem(const QFile &file);

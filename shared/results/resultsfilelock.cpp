@@ -70,7 +70,7 @@ bool ResultsFileLock::acquire(const QString &path, int timeout, QString *error)
     const QDeadlineTimer deadline(timeout);
     for (;;) {
         m_file.setFileName(path);
-        if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        if (!OpenResultsFileForAppending(m_file)) {
             *error = ResultsFileOpenProblem(m_file);
             return false;
         }

@@ -26,6 +26,8 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -137,6 +139,8 @@ private Q_SLOTS:
     void failures();
     void fullDisk();
     void readOnlyFolderWritableFile();
+    void newFileOpenToWhoMayMakeIt_data();
+    void newFileOpenToWhoMayMakeIt();
     void lockHeldTooLong();
     void lockOfAKilledProgramDoesNotBlock();
     void fileMovedWhileWaiting_data();
@@ -383,6 +387,86 @@ void TestResultsFile::readOnlyFolderWritableFile()
     QVERIFY2(appended, qPrintable(error));
     QCOMPARE(Fixture::contents(path), before + line(helperRow(4, 1)));
     QCOMPARE(entries(folder), QStringList{ "r.csv" });
+}
+
+void TestResultsFile::newFileOpenToWhoMayMakeIt_data()
+{
+    // One candidate's exam makes the file (or the teacher's results init), under the usual
+    // umask 022; a candidate signed in under another account finishes next.
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("folderOwned"); // by the one who makes the file
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("secondAppends");
+    QTest::newRow("the class's folder, the exam makes it")
+        << "exam" << 0770 << false << 0664 << true;
+    QTest::newRow("the class's folder, results init makes it")
+        << "init" << 02770 << false << 0664 << true;
+    QTest::newRow("everybody's folder with the sticky bit")
+        << "exam" << 01777 << false << 0666 << true;
+    QTest::newRow("the maker's own folder") << "exam" << 0755 << true << 0644 << false;
+}
+
+void TestResultsFile::newFileOpenToWhoMayMakeIt()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, maker);
+    QFETCH(int, folderMode);
+    QFETCH(bool, folderOwned);
+    QFETCH(int, fileMode);
+    QFETCH(bool, secondAppends);
+    constexpr unsigned first = Fixture::Unprivileged::Nobody;
+    constexpr unsigned second = Fixture::Unprivileged::Nobody - 1;
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(
+        dir.path(), QFile::permissions(dir.path()) | QFile::ExeGroup | QFile::ExeOther));
+    const QString folder = dir.filePath("class");
+    QVERIFY(QDir().mkdir(folder));
+    const QByteArray folderName = QFile::encodeName(folder);
+    if (folderOwned)
+        QCOMPARE(::chown(folderName.constData(), first, gid_t(-1)), 0);
+    QCOMPARE(::chmod(folderName.constData(), mode_t(folderMode)), 0);
+    const QString path = folder + "/r.csv";
+
+    const mode_t umaskBefore = ::umask(022);
+    bool switched = false;
+    bool made = false;
+    bool appended = false;
+    QString makeError;
+    QString appendError;
+    {
+        Fixture::Unprivileged account(first);
+        switched = geteuid() == first;
+        if (switched)
+            made = maker == "init" ? ResultsFile(path).create(253, &makeError)
+                                   : ResultsFile(path).append(helperRow(6, 0), &makeError);
+    }
+    {
+        Fixture::Unprivileged account(second);
+        switched = switched && geteuid() == second;
+        if (switched)
+            appended = ResultsFile(path).append(helperRow(6, 1), &appendError);
+    }
+    ::umask(umaskBefore);
+    if (!switched)
+        QSKIP("Two accounts are needed, which only root can be in turn.");
+
+    QVERIFY2(made, qPrintable(makeError));
+    struct stat file = {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &file), 0);
+    QCOMPARE(file.st_uid, uid_t(first));
+    QCOMPARE(int(file.st_mode & 07777), fileMode);
+    const QByteArray firstRows = header253() + (maker == "init" ? "" : line(helperRow(6, 0)));
+    QCOMPARE(appended, secondAppends);
+    if (secondAppends) {
+        QCOMPARE(Fixture::contents(path), firstRows + line(helperRow(6, 1)));
+    } else {
+        QVERIFY2(appendError.contains("ermission denied"), qPrintable(appendError));
+        QCOMPARE(Fixture::contents(path), firstRows);
+    }
+#else
+    QSKIP("Unix permissions");
+#endif
 }
 
 void TestResultsFile::fullDisk()

@@ -20,6 +20,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QString helperPath()
@@ -62,6 +66,8 @@ private Q_SLOTS:
     void init();
     void initRefuses_data();
     void initRefuses();
+    void initSaysWhenOnlyTheTeacherMayWrite_data();
+    void initSaysWhenOnlyTheTeacherMayWrite();
     void usage_data();
     void usage();
     void textReport();
@@ -134,6 +140,43 @@ void TestResultsTool::initRefuses()
     QVERIFY2(run.err.startsWith("quizzano") && run.err.contains(message), qPrintable(run.err));
     QCOMPARE(ResultsFixture::fileBytes(m_results), existing.toUtf8());
     QVERIFY(!QFile::exists(notATest + ".results.csv"));
+}
+
+void TestResultsTool::initSaysWhenOnlyTheTeacherMayWrite_data()
+{
+    // The teacher's usual umask 022; the candidates sign in under accounts of their own.
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("the teacher's own folder") << 0755 << 0644 << true;
+    QTest::newRow("the class's folder") << 02775 << 0664 << false;
+}
+
+void TestResultsTool::initSaysWhenOnlyTheTeacherMayWrite()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, folderMode);
+    QFETCH(int, fileMode);
+    QFETCH(bool, told);
+    const QString folder = m_dir.filePath(QString::number(folderMode, 8));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+    const QString test = folder + "/small.tst";
+    QVERIFY(ResultsFixture::writeSmallTest(test));
+    const mode_t umaskBefore = ::umask(022);
+    const Run run = quizzano({ "results", "init", test });
+    ::umask(umaskBefore);
+    QCOMPARE(run.exitCode, 0);
+    struct stat made = {};
+    QCOMPARE(::stat(QFile::encodeName(test + ".results.csv").constData(), &made), 0);
+    QCOMPARE(int(made.st_mode & 07777), fileMode);
+    QCOMPARE(run.err.contains("only you may write to " + test + ".results.csv"), told);
+    if (told)
+        QVERIFY2(run.err.startsWith("quizzano: ") && run.err.contains("chmod g+w"),
+                 qPrintable(run.err));
+#else
+    QSKIP("Unix permissions");
+#endif
 }
 
 void TestResultsTool::usage_data()

@@ -12,16 +12,21 @@ namespace Fixture {
 // effective user is "nobody", so that a folder without write permission or a file without
 // read permission refuses as it does for everybody else. Files and folders made before
 // stay root's. The group stays root's too, so a folder another user is to write in needs
-// the group's write permission as well as everybody's.
+// the group's write permission as well as everybody's. Another user id than nobody's stands
+// for a second account (one after the other, never nested).
 class Unprivileged
 {
 public:
-    Unprivileged()
+    static constexpr unsigned Nobody = 65534;
+
+    explicit Unprivileged(unsigned user = Nobody)
     {
 #ifdef Q_OS_UNIX
         if (geteuid() == 0)
-            m_switched = seteuid(65534) == 0;
+            m_switched = seteuid(uid_t(user)) == 0;
         m_effective = geteuid() != 0;
+#else
+        Q_UNUSED(user);
 #endif
     }
     ~Unprivileged()
