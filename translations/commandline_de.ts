@@ -323,6 +323,10 @@ Aufruf.
         <source>%1: line %2 of %3 was still being written and is left out; run the report again to count it</source>
         <translation>%1: Zeile %2 von %3 wurde noch geschrieben und bleibt ausgelassen; rufen Sie den Bericht erneut auf, um sie mitzuzählen</translation>
     </message>
+    <message>
+        <source>%1: only you may write to %2, so a candidate signed in under another account cannot be recorded in it: let the candidates&apos; group write to it (chgrp GROUP FILE; chmod g+w FILE)</source>
+        <translation>%1: nur Sie dürfen in %2 schreiben, daher kann ein Prüfling, der unter einem anderen Konto angemeldet ist, darin nicht erfasst werden: Geben Sie der Gruppe der Prüflinge das Schreibrecht darauf (chgrp GRUPPE DATEI; chmod g+w DATEI)</translation>
+    </message>
 </context>
 <context>
     <name>TestCheck</name>

@@ -324,6 +324,10 @@ Code de sortie&#xa0;: 0 terminé&#xa0;; 1 un fichier inutilisable&#xa0;; 2 mauva
         <source>%1: line %2 of %3 was still being written and is left out; run the report again to count it</source>
         <translation>%1: la ligne %2 de %3 était encore en cours d&apos;écriture et reste écartée&#xa0;; relancez le rapport pour la compter</translation>
     </message>
+    <message>
+        <source>%1: only you may write to %2, so a candidate signed in under another account cannot be recorded in it: let the candidates&apos; group write to it (chgrp GROUP FILE; chmod g+w FILE)</source>
+        <translation>%1: vous seul pouvez écrire dans %2, un candidat connecté sous un autre compte ne peut donc pas y être enregistré&#xa0;: autorisez le groupe des candidats à y écrire (chgrp GROUPE FICHIER; chmod g+w FICHIER)</translation>
+    </message>
 </context>
 <context>
     <name>TestCheck</name>
