@@ -353,12 +353,14 @@ int init(const QString &testPath, QTextStream &out, QTextStream &err)
     // Made in a folder that only its owner may write to, the file is the owner's alone too:
     // the exams of candidates signed in under other accounts could not add their rows.
     const QFileDevice::Permissions others = QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (!(QFileInfo(file.path()).permissions() & others))
+    if (!(QFileInfo(file.path()).permissions() & others)) {
+        out.flush();
         err << Texts::tr("%1: only you may write to %2, so a candidate signed in under another "
                          "account cannot be recorded in it: let the candidates' group write "
                          "to it (chgrp GROUP FILE; chmod g+w FILE)")
                    .arg(Program, file.path())
             << '\n';
+    }
     return ToolCommands::Success;
 }
 
