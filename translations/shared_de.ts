@@ -539,6 +539,11 @@
         <extracomment>0 or -1 points.</extracomment>
         <translation>%1 Punkte</translation>
     </message>
+    <message>
+        <source>the sheet has no page %1</source>
+        <extracomment>Printing: the first page chosen in the print dialog lies past the sheet&apos;s last.</extracomment>
+        <translation>das Blatt hat keine Seite %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultsCsv</name>

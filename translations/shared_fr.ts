@@ -539,6 +539,11 @@
         <extracomment>0 or -1 points.</extracomment>
         <translation>%1 point</translation>
     </message>
+    <message>
+        <source>the sheet has no page %1</source>
+        <extracomment>Printing: the first page chosen in the print dialog lies past the sheet&apos;s last.</extracomment>
+        <translation>la feuille n&apos;a pas de page %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultsCsv</name>

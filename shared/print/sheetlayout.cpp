@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -347,6 +348,19 @@ void SheetLayout::paintFooter(QPainter &painter, int page) const
 
 bool SheetLayout::paint(QString *error)
 {
+    // The pages chosen in a print dialog ("2-3", "1,4"); none chosen is every page.
+    const QPageRanges chosen = m_device.pageRanges();
+    QVector<int> pages;
+    for (int page = 0; page < m_pageCount; ++page) {
+        if (chosen.isEmpty() || chosen.contains(page + 1))
+            pages.append(page);
+    }
+    if (pages.isEmpty()) {
+        if (error)
+            //: Printing: the first page chosen in the print dialog lies past the sheet's last.
+            *error = Texts::tr("the sheet has no page %1").arg(chosen.firstPage());
+        return false;
+    }
     QPainter painter;
     if (!painter.begin(&m_device)) {
         if (error)
@@ -355,24 +369,24 @@ bool SheetLayout::paint(QString *error)
     }
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    int page = 0;
-    for (const Block &block : m_blocks) {
-        while (page < block.page) {
-            paintFooter(painter, page);
-            if (!m_device.newPage()) {
-                if (error)
-                    *error = Texts::tr("no new page could be started");
-                return false;
-            }
-            ++page;
+    auto block = m_blocks.cbegin(); // the blocks run in the order of their pages
+    for (const int page : pages) {
+        if (page != pages.first() && !m_device.newPage()) {
+            if (error)
+                *error = Texts::tr("no new page could be started");
+            return false;
         }
-        painter.save();
-        painter.translate(0, block.top);
-        painter.scale(block.scale, block.scale);
-        block.document->documentLayout()->draw(&painter, context);
-        painter.restore();
+        while (block != m_blocks.cend() && block->page < page)
+            ++block;
+        for (; block != m_blocks.cend() && block->page == page; ++block) {
+            painter.save();
+            painter.translate(0, block->top);
+            painter.scale(block->scale, block->scale);
+            block->document->documentLayout()->draw(&painter, context);
+            painter.restore();
+        }
+        paintFooter(painter, page);
     }
-    paintFooter(painter, page);
     if (!painter.end()) {
         if (error)
             *error = Texts::tr("the pages could not be finished");

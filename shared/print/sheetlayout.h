@@ -33,7 +33,8 @@ public:
     // The page (from 0) on which question index (from 0) is printed.
     int pageOfQuestion(int index) const;
 
-    // Paints every page; false, with the reason, when the device cannot be painted on.
+    // Paints every page, or the pages chosen on the device (a printer's page ranges); false,
+    // with the reason, when the device cannot be painted on or has none of the pages chosen.
     bool paint(QString *error);
 
 private:

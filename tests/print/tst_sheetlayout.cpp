@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void questionTallerThanThePage();
     void footerKeepsWhoseSheetItIs_data();
     void footerKeepsWhoseSheetItIs();
+    void onlyThePagesChosen_data();
+    void onlyThePagesChosen();
 
 private:
     QTemporaryDir m_dir;
@@ -243,6 +246,74 @@ void TestSheetLayout::footerKeepsWhoseSheetItIs()
         const QString expected = end + QStringLiteral(" Page %1 of %2").arg(p).arg(pages);
         QVERIFY2(footer.endsWith(expected), qPrintable(footer));
         QVERIFY2(footer.startsWith(title.left(20)), qPrintable(footer));
+    }
+}
+
+void TestSheetLayout::onlyThePagesChosen_data()
+{
+    QTest::addColumn<QString>("ranges"); // as a print dialog sets them
+    QTest::addColumn<QList<int>>("printed");
+    QTest::newRow("every page") << QString() << QList<int>{ 1, 2, 3, 4, 5 };
+    QTest::newRow("the second") << "2" << QList<int>{ 2 };
+    QTest::newRow("the last two") << "4-5" << QList<int>{ 4, 5 };
+    QTest::newRow("first and last") << "1,5" << QList<int>{ 1, 5 };
+    QTest::newRow("past the end as well") << "5-9" << QList<int>{ 5 };
+    QTest::newRow("none of them") << "6-7" << QList<int>{};
+}
+
+void TestSheetLayout::onlyThePagesChosen()
+{
+    // Pages chosen in the print dialog are the pages printed, each as it is on the whole
+    // sheet; none there is said, and nothing is printed.
+    QFETCH(QString, ranges);
+    QFETCH(QList<int>, printed);
+    Sheet sheet;
+    sheet.kind = SheetKind::Key;
+    sheet.title = QStringLiteral("Ranges");
+    for (int k = 1; k <= 4; ++k) {
+        PrintedQuestion question;
+        question.number = k;
+        question.text = QStringLiteral("Question %1 ").arg(k).repeated(5);
+        for (int i = 0; i < 5; ++i)
+            question.answers.append(
+                answer(QStringLiteral("Answer %1%2").arg(k).arg(i), 1, false, false, false));
+        sheet.questions.append(question);
+    }
+    const QString pdf = m_dir.filePath(QStringLiteral("ranges.pdf"));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    bool painted = false;
+    QString error;
+    {
+        QPdfWriter writer(&file);
+        // A card that holds the heading on page 1, then one question a page.
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(120, 80), QPageSize::Millimeter),
+                                         QPageLayout::Portrait, QMarginsF(6, 6, 6, 6),
+                                         QPageLayout::Millimeter));
+        writer.setPageRanges(QPageRanges::fromString(ranges));
+        SheetLayout layout(sheet, writer);
+        QCOMPARE(layout.pageCount(), 5);
+        for (int q = 0; q < 4; ++q)
+            QCOMPARE(layout.pageOfQuestion(q), q + 1);
+        painted = layout.paint(&error);
+    }
+    file.close();
+    if (printed.isEmpty()) {
+        QVERIFY(!painted);
+        QCOMPARE(error, QStringLiteral("the sheet has no page 6"));
+        return;
+    }
+    QVERIFY2(painted, qPrintable(error));
+    QCOMPARE(PdfText::pageCount(pdf), int(printed.size()));
+    for (int p = 0; p < printed.size(); ++p) {
+        const int page = printed.at(p);
+        const QStringList expected = page == 1
+            ? QStringList{ "Ranges", "Answer key", "Page 1 of 5" }
+            : QStringList{ QStringLiteral("%1. Question %1").arg(page - 1),
+                           QStringLiteral("Answer %14").arg(page - 1),
+                           QStringLiteral("Page %1 of 5").arg(page) };
+        const QString missing = PdfText::missingInOrder(PdfText::text(pdf, p + 1), expected);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 }
 

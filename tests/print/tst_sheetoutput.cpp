@@ -22,6 +22,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +44,8 @@ private Q_SLOTS:
     void printedInsideTheMargins();
     void offeredNameIsOneTheFileSystemTakes_data();
     void offeredNameIsOneTheFileSystemTakes();
+    void pagesChosenInTheDialog_data();
+    void pagesChosenInTheDialog();
 };
 
 namespace {
@@ -462,6 +466,66 @@ void TestSheetOutput::offeredNameIsOneTheFileSystemTakes()
     QCOMPARE(QFileInfo(offered).fileName(), QFileInfo(printName).fileName());
     const QStringList written = QDir(dir.path()).entryList(QDir::Files);
     QCOMPARE(written, QStringList{ QFileInfo(offered).fileName() });
+}
+
+// "Pages from ... to ..." in the print dialog prints those pages alone, as the teacher chose
+// them; pages the sheet does not have are told, and nothing is printed.
+void TestSheetOutput::pagesChosenInTheDialog_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("printed"); // the footer of the one page printed, or the message
+    QTest::newRow("the second") << 2 << 2 << "Page 2 of 7";
+    QTest::newRow("past the last")
+        << 20 << 22 << "The pages could not be printed: the sheet has no page 20.";
+}
+
+void TestSheetOutput::pagesChosenInTheDialog()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, printed);
+    Print::Sheet sheet = answeredSheet(Print::SheetKind::Key, QStringLiteral("Capitals"), {});
+    // Seven pages of A4: the heading and 40 questions of five answers.
+    const Print::PrintedQuestion question = sheet.questions.first();
+    for (int k = 1; k <= 40; ++k) {
+        Print::PrintedQuestion next = question;
+        next.number = k;
+        next.answers = QVector<Print::PrintedAnswer>(5, question.answers.first());
+        sheet.questions.append(next);
+    }
+    sheet.questions.removeFirst();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
+    QWidget parent;
+    parent.show();
+    ScriptedMessageBoxService messages;
+    DialogSheetOutput output(&messages);
+    WhenModalShows<QPrintDialog> print([&](QPrintDialog *dialog) {
+        // Printing to a file, as the dialog offers it where no printer is installed.
+        auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        QVERIFY(file);
+        file->setText(pdf);
+        auto *range = dialog->findChild<QRadioButton *>(QStringLiteral("printRange"));
+        auto *first = dialog->findChild<QSpinBox *>(QStringLiteral("from"));
+        auto *last = dialog->findChild<QSpinBox *>(QStringLiteral("to"));
+        QVERIFY(range && first && last);
+        range->click();
+        last->setValue(to);
+        first->setValue(from);
+        dialog->accept(); // its Print button
+    });
+    output.print(&parent, sheet);
+    QVERIFY(print.answered());
+    if (printed.startsWith(QLatin1String("Page"))) {
+        QVERIFY(messages.messages().isEmpty());
+        QCOMPARE(PdfText::pageCount(pdf), 1);
+        QVERIFY2(PdfText::text(pdf).contains(printed), qPrintable(PdfText::text(pdf)));
+    } else {
+        QCOMPARE(messages.messages().size(), 1);
+        QCOMPARE(messages.messages().first().text, printed);
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
 }
 
 QTEST_MAIN(TestSheetOutput)
