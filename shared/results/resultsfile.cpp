@@ -45,12 +45,14 @@ QString ResultsFileOpenProblem(const QFile &file)
 bool OpenResultsFileForAppending(QFile &file)
 {
     const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
-    // Twice at most: the file made by another exam between the two opens is opened as it is.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // Another exam may make the file, or a teacher remove it, between any two of these steps:
+    // whatever lies there then is taken as it is. A file that is there and cannot be opened
+    // refuses each time, and its reason is the last open's.
+    for (int attempt = 0; attempt < 3; ++attempt) {
         if (file.open(mode | QIODevice::ExistingOnly))
             return true;
         if (file.exists())
-            return false;
+            continue;
         if (file.open(mode | QIODevice::NewOnly)) {
             ShareNewResultsFile(file.handle(), QFileInfo(file.fileName()).absolutePath());
             return true;
