@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -74,6 +76,26 @@ public:
 
 private:
     LabelButton *m_button;
+};
+
+// A program's main window: a window to a screen reader, active while it has the keyboard. Qt
+// counts a window active until its application has handled the keyboard's going, after the
+// window's own news of it, which is when a screen reader asks: a window losing the keyboard
+// to another program would be announced active once more.
+class MainWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit MainWindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window)
+    { }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QWindow *handle = widget()->windowHandle();
+        // Not while a dialog of its own has the keyboard, as Qt has it once it has caught up.
+        s.active = handle && QGuiApplication::focusWindow() == handle;
+        return s;
+    }
 };
 
 // A status line: a status bar named by what it shows now.
@@ -163,7 +185,7 @@ QAccessibleInterface *chromeInterface(const QString &, QObject *object)
     if (!widget)
         return nullptr;
     if (widget->property(MainWindowProperty).toBool())
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new MainWindowAccessible(widget);
     if (widget->property(PanelProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (auto *label = qobject_cast<QLabel *>(widget);

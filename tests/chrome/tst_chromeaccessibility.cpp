@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void pressActionIsAClick();
     void walkerFindsProblems_data();
     void walkerFindsProblems();
+    void mainWindowIsActiveOnlyWithTheKeyboard();
 
 private:
     LabelButton *addButton(QWidget *face, QWidget *area = nullptr);
@@ -219,6 +221,52 @@ void TestChromeAccessibility::walkerFindsProblems()
         QCOMPARE(found.size(), 1);
         QVERIFY2(found.first().contains(problem), qPrintable(found.first()));
     }
+}
+
+// A screen reader is told a window's activation as the keyboard comes and goes, and reads the
+// window's active state at that moment: a main window losing the keyboard to another program
+// (the exam that Try Out starts) must not read as active then, or the reader announces it as
+// the window the keys go to.
+void TestChromeAccessibility::mainWindowIsActiveOnlyWithTheKeyboard()
+{
+    ChromeAccessibility::markMainWindow(m_window.get());
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QWidget other;
+    other.show();
+
+    // What the window's node says as its window hears of the keyboard going and coming.
+    struct Watch : QObject
+    {
+        QWidget *window = nullptr;
+        QStringList told;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+                const bool active = QAccessible::queryAccessibleInterface(window)->state().active;
+                told << QStringLiteral("%1 %2").arg(
+                    event->type() == QEvent::FocusIn ? "keyboard in" : "keyboard out",
+                    active ? "active" : "not active");
+            }
+            return false;
+        }
+    } watch;
+    watch.window = m_window.get();
+    m_window->windowHandle()->installEventFilter(&watch);
+
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(watch.told,
+             QStringList({ QStringLiteral("keyboard out not active"),
+                           QStringLiteral("keyboard in active") }));
+    QVERIFY(QAccessible::queryAccessibleInterface(m_window.get())->state().active);
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!QAccessible::queryAccessibleInterface(m_window.get())->state().active);
+
 }
 
 QTEST_MAIN(TestChromeAccessibility)
