@@ -14,6 +14,7 @@
 #include "twips.h"
 #include "windowchrome.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -96,6 +97,36 @@ void setTextColour(QWidget *widget, const QColor &colour)
 bool isEnterKey(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// Qt's lists (6.4) tell a screen reader that the focus is on their new current item even
+// while they do not have the keyboard: the folder and the file the dialog takes up as it is made
+// and shown were announced before the dialog itself. Set while the list does not have the
+// keyboard, the current item is shown but not told; the list is read as it takes the keyboard.
+template<typename Set>
+void setCurrentUntold(QAbstractItemView *list, Set set)
+{
+    if (list->hasFocus() || !list->selectionModel()) {
+        set();
+        return;
+    }
+    {
+        const QSignalBlocker untold(list->selectionModel());
+        set();
+    }
+    list->scrollTo(list->currentIndex());
+    list->viewport()->update();
+}
+
+// The list's current file, told to a screen reader as the focus, while the list has the
+// keyboard.
+void tellCurrentFile(QListWidget *list)
+{
+    if (!list || !list->hasFocus() || !list->currentItem() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent told(list, QAccessible::Focus);
+    told.setChild(list->currentRow());
+    QAccessible::updateAccessibility(&told);
 }
 
 } // namespace
@@ -606,7 +637,7 @@ void TestFileDialog::fillFolderList()
     // subfolder not yet opened is not "expanded".
     for (QTreeWidgetItem *open = parent; open; open = open->parent())
         open->setExpanded(true);
-    DirList->setCurrentItem(parent);
+    setCurrentUntold(DirList, [this, parent] { DirList->setCurrentItem(parent); });
     DirList->scrollToItem(parent);
 }
 
@@ -638,7 +669,7 @@ bool TestFileDialog::selectFile(const QString &fileName)
     const QList<QListWidgetItem *> found = FileList->findItems(fileName, Qt::MatchExactly);
     if (found.isEmpty())
         return false;
-    FileList->setCurrentItem(found.first());
+    setCurrentUntold(FileList, [this, &found] { FileList->setCurrentItem(found.first()); });
     previewSelectedFile();
     return true;
 }
@@ -827,6 +858,12 @@ bool TestFileDialog::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason
         && !(m_flavour == Flavour::Composer && m_mode == Mode::SaveAs))
         chooseListedFileIfNone();
+    // Its file was left untold while the dialog was made: a screen reader hears it once the list
+    // has been told to have the keyboard, as it hears an item chosen with the arrows.
+    if (event->type() == QEvent::FocusIn && watched == FileList)
+        QMetaObject::invokeMethod(
+            this, [list = QPointer<QListWidget>(FileList)] { tellCurrentFile(list); },
+            Qt::QueuedConnection);
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -918,7 +955,7 @@ void TestFileDialog::refreshKeptState()
         QTreeWidgetItemIterator it(DirList);
         for (; *it; ++it) {
             if ((*it)->data(0, Qt::UserRole).toString() == highlighted) {
-                DirList->setCurrentItem(*it);
+                setCurrentUntold(DirList, [this, &it] { DirList->setCurrentItem(*it); });
                 break;
             }
         }
@@ -929,7 +966,7 @@ void TestFileDialog::refreshKeptState()
     if (!selected.isEmpty()) {
         const QList<QListWidgetItem *> found = FileList->findItems(selected, Qt::MatchExactly);
         if (!found.isEmpty())
-            FileList->setCurrentItem(found.first());
+            setCurrentUntold(FileList, [this, &found] { FileList->setCurrentItem(found.first()); });
     }
 }
 
@@ -939,6 +976,8 @@ void TestFileDialog::chooseListedFileIfNone()
     if ((current && current->isSelected()) || FileList->count() == 0)
         return;
     // The file the list marks as current is the one a screen reader has just named.
-    FileList->setCurrentRow(current ? FileList->row(current) : 0);
+    setCurrentUntold(FileList, [this, current] {
+        FileList->setCurrentRow(current ? FileList->row(current) : 0);
+    });
     previewSelectedFile();
 }

@@ -1,8 +1,10 @@
-"""What a screen reader hears of the composer's status line, through AT-SPI: the test opened with
-its password, then Ctrl+S, Ctrl+N and Ctrl+T typed as an author types them. Each message of a
-command ("File saved successfully.", "Noting to Preview") is announced once, by the status bar
-that shows it; a refusal of the points editor is told by the editor with the focus, not
-announced as well. Run by tests/dialog/screenreader_dialog.sh inside its own D-Bus session and
+"""What a screen reader hears of the composer, through AT-SPI: the test opened with its password,
+then Ctrl+S, Ctrl+N, Ctrl+T and Ctrl+O typed as an author types them. Each message of a command
+("File saved successfully.", "Noting to Preview") is announced once, by the status bar that
+shows it; a refusal of the points editor is told by the editor with the focus, not announced as
+well. The test file dialog comes as a reader expects: the composer's window is not announced
+active on the way, and nothing inside the dialog is told to have the focus before the dialog
+is active. Run by tests/dialog/screenreader_dialog.sh inside its own D-Bus session and
 X display, with SCREENREADER_PROGRAM=QuizzanC and geography.tst."""
 import os
 import shutil
@@ -19,12 +21,17 @@ from screenreader_exam import press, pump, pump_until  # noqa: E402
 
 ANNOUNCED = []
 DESCRIBED = []
+# Focus and window changes as a reader hears them: (event, role, name).
+MOVES = []
 
 
 def heard(event):
     try:
         if event.type.startswith('object:announcement'):
             ANNOUNCED.append((event.source.getRoleName(), event.source.name, event.any_data))
+        elif event.type.startswith('window:') or (
+                event.type.startswith('object:state-changed:focused') and event.detail1):
+            MOVES.append((event.type, event.source.getRoleName(), event.source.name))
         elif event.type.startswith('object:property-change:accessible-description'):
             DESCRIBED.append((event.source.getRoleName(), event.source.name,
                               event.source.description,
@@ -54,7 +61,9 @@ def main():
         print('SKIP: xdotool is not installed')
         return 77
     pyatspi.Registry.registerEventListener(heard, 'object:announcement',
-                                           'object:property-change:accessible-description')
+                                           'object:property-change:accessible-description',
+                                           'object:state-changed:focused', 'window:activate',
+                                           'window:deactivate')
     pump(0.5)
     listening()
     prompt = find_window('Quizzano Compose', 'dialog')
@@ -89,6 +98,28 @@ def main():
     check(said == [('status bar', 'Noting to Preview', 'Noting to Preview')],
           f'Ctrl+T on a new test: the refusal is not announced once by the status bar: {said}')
 
+    MOVES.clear()
+    keys('ctrl+o')
+    opened = ('window:activate', 'dialog', 'Open')
+    pump_until(lambda: opened in MOVES and any(m[0].startswith('object:') and m[1] == 'list item'
+                                               for m in MOVES[MOVES.index(opened):]), 15)
+    before = MOVES[:MOVES.index(opened)] if opened in MOVES else MOVES
+    check(opened in MOVES, f'Ctrl+O: the dialog is not told active: {MOVES}')
+    check(not [m for m in before if m[0].startswith('object:')],
+          f'Ctrl+O: the focus is told before the dialog is active: {before}')
+    check(('window:activate', 'frame', 'Quizzano Compose') not in MOVES,
+          f'Ctrl+O: the composer is told active as its dialog comes: {MOVES}')
+    after = [m for m in MOVES[len(before):] if m[0].startswith('object:')]
+    check(after and after[-1] == ('object:state-changed:focused', 'list item', 'geography.tst'),
+          f'Ctrl+O: the dialog\'s test file is not told once the dialog is active: {after}')
+    dialog = find_window('Open', 'dialog')
+    cancel = [n for n in shown(dialog) if n.getRoleName() == 'push button'
+              and n.name == 'Cancel'] if dialog else []
+    if not cancel:
+        return verdict('')
+    press(cancel[0], 'Press')
+    pump_until(lambda: any(m[1] == 'text' and m[2] == 'Question' for m in MOVES), 15)
+
     # Tab from the question and from answer a opens answer a's points; a letter is refused.
     count = len(ANNOUNCED)
     DESCRIBED.clear()
@@ -102,7 +133,7 @@ def main():
         check(status[0].name == 'Only Numbers Please',
               f'the status bar reads "{status[0].name}", not the refusal it shows')
 
-    return verdict(f'{len(ANNOUNCED)} announcements, each message once')
+    return verdict(f'{len(ANNOUNCED)} announcements, each message once; the dialog told in order')
 
 
 if __name__ == '__main__':
