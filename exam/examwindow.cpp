@@ -669,6 +669,16 @@ bool ExamWindow::handleKey(const QKeyEvent &event)
         showHelp();
         return true;
     }
+    // Space and Shift+Space bring the rest of a question or an answer taller than its place
+    // into view, which otherwise only the mouse reaches; they do nothing where all is shown.
+    if (key == Qt::Key_Space && (shift == 0 || shift == 1) && !m_attempt.resultsShowing()) {
+        bool moved = lblQuestion->scrollPage(shift == 0);
+        for (int i = 0; i < 5; ++i) {
+            if (m_attempt.rowShown(i))
+                moved = lblAnswers[i]->scrollPage(shift == 0) || moved;
+        }
+        return moved;
+    }
     // Printing the results: a key the exam has no other use for, on the results page only.
     if (key == Qt::Key_P && shift == 2 && m_attempt.resultsShowing()) {
         picResults->popUpPrintMenu();

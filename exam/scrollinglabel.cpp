@@ -94,11 +94,43 @@ void ScrollingLabel::updateScrollBar()
     update();
 }
 
+bool ScrollingLabel::scrollPage(bool down)
+{
+    if (m_bar->isHidden())
+        return false;
+    QTextLayout layout(laidOutText(), font(), this);
+    layOut(&layout, textRect(true).width());
+    const int room = contentsRect().height();
+    const int top = m_bar->value();
+    // Down, the first line not wholly in view comes to the top; up, the line at the top goes
+    // to where it is the first one cut off, so each line is read whole once.
+    int target = down ? m_bar->maximum() : 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int start = qFloor(line.y());
+        if (down && line.y() + line.height() > top + room) {
+            target = start;
+            break;
+        }
+        if (!down && start >= top - room) {
+            target = start;
+            break;
+        }
+    }
+    // A line taller than the label itself still moves by the label's height.
+    if (down ? target <= top : target >= top)
+        target = down ? top + room : top - room;
+    m_bar->setValue(target);
+    return m_bar->value() != top;
+}
+
 void ScrollingLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect area = textRect(!m_bar->isHidden());
-    painter.setClipRect(area.adjusted(0, -area.top(), 0, 0));
+    // The room above the contents is for the accents of the first line; a text scrolled down
+    // keeps within the contents, so that no cut line shows above them.
+    painter.setClipRect(m_bar->value() > 0 ? area : area.adjusted(0, -area.top(), 0, 0));
     QTextLayout layout(laidOutText(), font(), this);
     layOut(&layout, area.width());
     painter.setPen(palette().color(foregroundRole()));

@@ -17,6 +17,9 @@ public:
     // Sets the text and shows it from its first line, with the scroll bar where it is needed.
     void setWrappedText(const QString &text);
     QScrollBar *scrollBar() const { return m_bar; }
+    // Brings the next or the previous page of a text taller than the label into view, for a
+    // candidate without a mouse; false when there is nothing further that way.
+    bool scrollPage(bool down);
     // The height the whole text takes at the width it is drawn in.
     int textHeight() const;
 

@@ -510,5 +510,13 @@ Retry writes it again; Cancel goes on without recording it.</source>
         <source>Drag the window by its caption bar, or by the results page while it is shown. The buttons at the top right are Help, Minimise and Exit.</source>
         <translation>Ziehen Sie das Fenster an seiner Titelleiste oder, solange sie angezeigt wird, an der Ergebnisseite. Die Schaltflächen oben rechts sind Hilfe, Minimieren und Beenden.</translation>
     </message>
+    <message>
+        <source>Space, Shift+Space</source>
+        <translation>Leertaste, Umschalt+Leertaste</translation>
+    </message>
+    <message>
+        <source>Scroll a question or an answer too long for its place down or up</source>
+        <translation>Eine Frage oder Antwort, die für ihren Platz zu lang ist, nach unten oder oben rollen</translation>
+    </message>
 </context>
 </TS>

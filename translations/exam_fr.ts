@@ -510,5 +510,13 @@ Retry writes it again; Cancel goes on without recording it.</source>
         <source>Drag the window by its caption bar, or by the results page while it is shown. The buttons at the top right are Help, Minimise and Exit.</source>
         <translation>Faites glisser la fenêtre par sa barre de titre, ou par la page des résultats lorsqu&apos;elle est affichée. Les boutons en haut à droite sont Aide, Réduire et Quitter.</translation>
     </message>
+    <message>
+        <source>Space, Shift+Space</source>
+        <translation>Espace, Maj+Espace</translation>
+    </message>
+    <message>
+        <source>Scroll a question or an answer too long for its place down or up</source>
+        <translation>Faire défiler vers le bas ou vers le haut une question ou une réponse trop longue pour sa place</translation>
+    </message>
 </context>
 </TS>

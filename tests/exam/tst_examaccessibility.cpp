@@ -337,9 +337,10 @@ void TestExamAccessibility::helpListsEveryKey()
     const QString section
         = help.mid(keyboard, help.indexOf(QLatin1String("<h2>"), keyboard + 1) - keyboard);
     // Every key the exam window and its name prompt take.
-    for (const char *key : { "Page Up", "Up arrow", "Right arrow", "Page Down", "Down arrow",
-                             "Left arrow", "A to E", "1 to 5", "keypad", "Ctrl+N", "Ctrl+O",
-                             "Ctrl+P", "Alt+F4", "F1", "<td>Enter</td>", "<td>Esc</td>" })
+    for (const char *key :
+         { "Page Up", "Up arrow", "Right arrow", "Page Down", "Down arrow", "Left arrow", "A to E",
+           "1 to 5", "keypad", "Ctrl+N", "Ctrl+O", "Ctrl+P", "Alt+F4", "F1", "Space", "Shift+Space",
+           "<td>Enter</td>", "<td>Esc</td>" })
         QVERIFY2(section.contains(QLatin1String(key)), key);
 }
 

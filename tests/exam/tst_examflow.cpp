@@ -36,6 +36,7 @@ private Q_SLOTS:
     void titleWithALineBreakOnTheResultsPage();
     void accentedCapitalsAreDrawnWhole();
     void longQuestionCanBeReadWhole();
+    void spaceBringsTheRestIntoView();
     void wordsLongerThanALineAreReadWhole_data();
     void wordsLongerThanALineAreReadWhole();
     void largestTestCountsItsLastQuestion();
@@ -594,6 +595,57 @@ void TestExamFlow::longQuestionCanBeReadWhole()
     exam.clickNext();
     QCOMPARE(shown->scrollBar()->value(), 0);
     QVERIFY(!shown->scrollBar()->isVisible());
+}
+
+// What only a scroll bar would bring into view is reached from the keyboard too: Space goes a
+// page down in the question and in every answer too long for its row, Shift+Space a page up.
+void TestExamFlow::spaceBringsTheRestIntoView()
+{
+    QString text;
+    for (int i = 1; i <= 9; ++i)
+        text += QStringLiteral("Line %1 of a question that goes on and on.\n").arg(i);
+    const QString answer = QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven");
+    const QVector<TestRecord> questions{
+        question(1, text.trimmed(), { Answer({ answer, 5 }), Answer({ "short", 0 }) }),
+        question(2, QStringLiteral("Short?"), { Answer({ "a", 5 }) }),
+    };
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), questions);
+    Exam exam;
+    QVERIFY(exam.start(path("program"), testPath));
+    ExamWindow &w = *exam.window;
+    const QList<ScrollingLabel *> tall{ w.lblQuestion, w.lblAnswers[0] };
+    for (ScrollingLabel *label : tall)
+        QVERIFY2(label->scrollBar()->isVisible(), qPrintable(label->objectName()));
+    QVERIFY(!w.lblAnswers[1]->scrollBar()->isVisible());
+
+    exam.key(Qt::Key_Space);
+    for (ScrollingLabel *label : tall) {
+        // Moved by less than a page: the line at the bottom stays in view, now at the top.
+        const int value = label->scrollBar()->value();
+        QVERIFY2(value > 0 && value < label->contentsRect().height(),
+                 qPrintable(label->objectName() + QStringLiteral(" at %1").arg(value)));
+    }
+    for (int i = 0; i < 20; ++i)
+        exam.key(Qt::Key_Space);
+    for (ScrollingLabel *label : tall)
+        QCOMPARE(label->scrollBar()->value(), label->scrollBar()->maximum());
+    // Space is no answer key and no move.
+    QCOMPARE(w.attempt().currentQuestion(), 1);
+    QCOMPARE(exam.circles(), QStringLiteral("....."));
+    exam.key(Qt::Key_Space, Qt::ControlModifier);
+    for (ScrollingLabel *label : tall)
+        QCOMPARE(label->scrollBar()->value(), label->scrollBar()->maximum());
+    for (int i = 0; i < 20; ++i)
+        exam.key(Qt::Key_Space, Qt::ShiftModifier);
+    for (ScrollingLabel *label : tall)
+        QCOMPARE(label->scrollBar()->value(), 0);
+
+    // A question that fits has nothing to scroll.
+    exam.clickNext();
+    exam.key(Qt::Key_Space);
+    QCOMPARE(w.attempt().currentQuestion(), 2);
+    QCOMPARE(w.lblQuestion->scrollBar()->value(), 0);
+    QCOMPARE(exam.circles(), QStringLiteral("....."));
 }
 
 void TestExamFlow::wordsLongerThanALineAreReadWhole_data()
