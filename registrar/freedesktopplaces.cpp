@@ -1,6 +1,9 @@
 #include "freedesktopplaces.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 namespace {
 
@@ -35,4 +38,17 @@ QProcessEnvironment FreedesktopPlaces::applyTo(QProcessEnvironment environment) 
     if (!configHome.isEmpty())
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     return environment;
+}
+
+bool FreedesktopPlaces::isUsersOwn(const QString &folder)
+{
+    QString path = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(path)) {
+        const QString above = QFileInfo(path).path();
+        if (above == path)
+            return false;
+        path = above;
+    }
+    const uint owner = QFileInfo(path).ownerId();
+    return owner == uint(::geteuid()) || owner == 0;
 }

@@ -15,4 +15,10 @@ struct FreedesktopPlaces
 
     // The environment with both variables set to these places, for the tools run afterwards.
     QProcessEnvironment applyTo(QProcessEnvironment environment) const;
+
+    // Whether the folder is the running user's to write in: the nearest of it and the folders
+    // above it that exists belongs to the user, or to root (a folder to be made in /tmp). False
+    // for another user's home, as root has it when started with that user's environment
+    // (sudo -E): the registrar would leave root's files and associations there.
+    static bool isUsersOwn(const QString &folder);
 };

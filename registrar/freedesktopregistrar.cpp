@@ -77,7 +77,8 @@ QString FreedesktopRegistrar::iconTarget() const
 
 void FreedesktopRegistrar::registerFileType()
 {
-    if (m_installFolder.isEmpty() || m_places.dataHome.isEmpty())
+    if (m_installFolder.isEmpty() || m_places.dataHome.isEmpty()
+        || !FreedesktopPlaces::isUsersOwn(m_places.dataHome))
         return;
     const std::string folder = nativeText(m_installFolder);
 
@@ -93,7 +94,9 @@ void FreedesktopRegistrar::registerFileType()
     if (examEntry || composerEntry)
         m_tools.run(QStringLiteral("update-desktop-database"),
                     { QStringLiteral("-q"), m_places.dataHome + QLatin1String("/applications") });
-    if (examEntry)
+    // The default goes into the config home's mimeapps.list.
+    if (examEntry
+        && (m_places.configHome.isEmpty() || FreedesktopPlaces::isUsersOwn(m_places.configHome)))
         m_tools.run(QStringLiteral("xdg-mime"),
                     { QStringLiteral("default"), QLatin1String(RegistrarTexts::ExamEntryName),
                       QLatin1String(RegistrarTexts::MimeType) });

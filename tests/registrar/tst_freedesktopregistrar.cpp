@@ -1,6 +1,6 @@
-#include "recordingdesktoptools.h"
 #include "freedesktopplaces.h"
 #include "freedesktopregistrar.h"
+#include "recordingdesktoptools.h"
 
 #include "entryfiles.h"
 
@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void registersInstallFolder();
     void laterRunWithoutPackagePointsAtItsFolder();
     void unwritableDataHomeKeepsPackage();
+    void anotherUsersPlacesAreLeftAlone_data();
+    void anotherUsersPlacesAreLeftAlone();
     void placesFromEnvironment_data();
     void placesFromEnvironment();
     void toolResult_data();
@@ -157,6 +161,55 @@ void TestFreedesktopRegistrar::unwritableDataHomeKeepsPackage()
 
     QVERIFY(tools.runs().isEmpty());
     QCOMPARE(readAll(install + QLatin1String("/quizzano-test.xml")), deliveredPackage());
+}
+
+void TestFreedesktopRegistrar::anotherUsersPlacesAreLeftAlone_data()
+{
+    // Root started with another user's environment (sudo -E): the places lie in that user's
+    // home, which belongs to them.
+    QTest::addColumn<bool>("dataForeign");
+    QTest::addColumn<bool>("configForeign");
+    QTest::newRow("the whole home") << true << true;
+    QTest::newRow("the data home") << true << false;
+    QTest::newRow("the config home") << false << true;
+}
+
+void TestFreedesktopRegistrar::anotherUsersPlacesAreLeftAlone()
+{
+    QFETCH(bool, dataForeign);
+    QFETCH(bool, configForeign);
+    if (::geteuid() != 0)
+        QSKIP("Only root can give a folder to another user.");
+    const QString install = makeInstallFolder(QStringLiteral("Quiz Tests"), true);
+    // The other user's folders exist; the places below them are yet to be made.
+    const uint other = 65534;
+    const QString data = m_root->filePath(QStringLiteral("data"));
+    const QString config = m_root->filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(data) && QDir().mkpath(config));
+    QVERIFY(!dataForeign || ::chown(QFile::encodeName(data).constData(), other, gid_t(-1)) == 0);
+    QVERIFY(!configForeign
+            || ::chown(QFile::encodeName(config).constData(), other, gid_t(-1)) == 0);
+    FreedesktopPlaces places;
+    places.dataHome = data + QLatin1String("/local/share");
+    places.configHome = config + QLatin1String("/xdg");
+    RecordingDesktopTools tools;
+    FreedesktopRegistrar(install, places, tools).registerFileType();
+
+    QStringList ran;
+    for (const auto &run : tools.runs())
+        ran << run.tool;
+    if (dataForeign) {
+        QCOMPARE(filesBelow(data), QStringList());
+        QCOMPARE(ran, QStringList());
+        QCOMPARE(readAll(install + QLatin1String("/quizzano-test.xml")), deliveredPackage());
+    } else {
+        QVERIFY(QFileInfo::exists(places.dataHome
+                                  + QLatin1String("/applications/quizzano-exam.desktop")));
+        QCOMPARE(ran,
+                 (QStringList{ QStringLiteral("update-mime-database"),
+                               QStringLiteral("update-desktop-database") }));
+    }
+    QCOMPARE(filesBelow(config), QStringList());
 }
 
 void TestFreedesktopRegistrar::placesFromEnvironment_data()
