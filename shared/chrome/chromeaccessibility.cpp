@@ -91,10 +91,19 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        const QWindow *handle = widget()->windowHandle();
-        // Not while a dialog of its own has the keyboard, as Qt has it once it has caught up.
-        s.active = handle && QGuiApplication::focusWindow() == handle;
+        s.active = hasKeyboard(widget()->windowHandle());
         return s;
+    }
+
+private:
+    // A menu opened from it leaves it active; a dialog of its own does not, as Qt has it once
+    // it has caught up.
+    static bool hasKeyboard(const QWindow *window)
+    {
+        const QWindow *focus = QGuiApplication::focusWindow();
+        while (focus && focus != window && focus->type() == Qt::Popup)
+            focus = focus->transientParent();
+        return window && focus == window;
     }
 };
 

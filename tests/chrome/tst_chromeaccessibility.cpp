@@ -6,6 +6,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -267,6 +268,14 @@ void TestChromeAccessibility::mainWindowIsActiveOnlyWithTheKeyboard()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(!QAccessible::queryAccessibleInterface(m_window.get())->state().active);
 
+    // A menu opened from the window (the composer's F10) leaves it the active window.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QMenu menu(m_window.get());
+    menu.addAction(QStringLiteral("New"));
+    menu.popup(m_window->mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(QAccessible::queryAccessibleInterface(m_window.get())->state().active);
 }
 
 QTEST_MAIN(TestChromeAccessibility)

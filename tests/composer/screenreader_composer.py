@@ -1,11 +1,12 @@
 """What a screen reader hears of the composer, through AT-SPI: the test opened with its password,
-then Ctrl+S, Ctrl+N, Ctrl+T and Ctrl+O typed as an author types them. Each message of a command
-("File saved successfully.", "Noting to Preview") is announced once, by the status bar that
-shows it; a refusal of the points editor is told by the editor with the focus, not announced as
-well. The test file dialog comes as a reader expects: the composer's window is not announced
-active on the way, and nothing inside the dialog is told to have the focus before the dialog
-is active. Run by tests/dialog/screenreader_dialog.sh inside its own D-Bus session and
-X display, with SCREENREADER_PROGRAM=QuizzanC and geography.tst."""
+then Ctrl+S, Ctrl+N, Ctrl+T, Ctrl+O and F10 typed as an author types them. Each message of a
+command ("File saved successfully.", "Noting to Preview") is announced once, by the status bar
+that shows it; a refusal of the points editor is told by the editor with the focus, not
+announced as well. The test file dialog comes as a reader expects: the composer's window is not
+announced active on the way, and nothing inside the dialog is told to have the focus before the
+dialog is active; the window stays active while its menu is open. Run by
+tests/dialog/screenreader_dialog.sh inside its own D-Bus session and X display, with
+SCREENREADER_PROGRAM=QuizzanC and geography.tst."""
 import os
 import shutil
 import subprocess
@@ -119,6 +120,19 @@ def main():
         return verdict('')
     press(cancel[0], 'Press')
     pump_until(lambda: any(m[1] == 'text' and m[2] == 'Question' for m in MOVES), 15)
+
+    # The menu opened from the keyboard and closed again leaves the window active throughout.
+    MOVES.clear()
+    keys('F10')
+    check(pump_until(lambda: ('object:state-changed:focused', 'menu item', 'New') in MOVES, 15),
+          f'F10: the menu\'s first entry is not told: {MOVES}')
+    keys('Escape')
+    app = window.getApplication()
+    pump_until(lambda: not [w for w in app if w is not None and w.getRoleName() == 'popup menu'
+                            and w.getState().contains(pyatspi.STATE_SHOWING)], 15)
+    pump(0.5)
+    check(('window:deactivate', 'frame', 'Quizzano Compose') not in MOVES,
+          f'F10: the composer is told inactive while its menu is open: {MOVES}')
 
     # Tab from the question and from answer a opens answer a's points; a letter is refused.
     count = len(ANNOUNCED)
