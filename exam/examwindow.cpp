@@ -418,7 +418,9 @@ bool ExamWindow::beginExam(const QString &path, ExamAttempt::Entry entry)
     }
     m_prompt->ask();
     buildControls();
-    m_attempt.begin(m_prompt->boxText());
+    // A file written while the name was given is recorded as it is now taken.
+    if (m_attempt.begin(m_prompt->boxText()))
+        m_recording.testOpened(fullPath);
     m_prompt->setBoxText(m_attempt.nameBoxText());
     showAttempt();
     return true;

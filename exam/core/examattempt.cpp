@@ -32,6 +32,7 @@ QString ExamAttempt::open(const QString &givenPath, const QString &fullPath, Ent
             .arg(TestFormat::MaxQuestions);
 
     m_file = std::move(file);
+    m_givenPath = givenPath;
     m_header = header;
     m_finished = false;
     m_fileChanged = false;
@@ -39,8 +40,15 @@ QString ExamAttempt::open(const QString &givenPath, const QString &fullPath, Ent
     return QString();
 }
 
-void ExamAttempt::begin(const QString &nameBoxText)
+bool ExamAttempt::begin(const QString &nameBoxText)
 {
+    // The file was written while the candidate gave a name. Nothing of it has been shown yet,
+    // so the test is taken as it now stands, its header read again, when it can still be
+    // taken (with its signature tested again: it is another file now). Otherwise the first
+    // question tells the change, and the test ends there.
+    TestRecord now;
+    const bool openedAgain = m_file && m_file->read(1, &now) == HeldTestFile::Read::Changed
+        && open(m_givenPath, m_file->path(), Entry::CommandLine).isEmpty();
     const ExamTexts::UserName name = ExamTexts::userNameFromBox(nameBoxText);
     m_nameBoxText = name.boxText;
     m_userName = name.name;
@@ -55,7 +63,11 @@ void ExamAttempt::begin(const QString &nameBoxText)
     // A test whose first record holds no question would otherwise leave the previous test's
     // question on display, numbered beyond the new table.
     clearQuestionView();
-    ShowQuestion(2);
+    // Written again since: the notice says the test ends here, and so it does, rather than
+    // leaving a question view with no question on it.
+    if (ShowQuestion(2) == NoQuestion && m_fileChanged)
+        finishChanged();
+    return openedAgain;
 }
 
 void ExamAttempt::close()

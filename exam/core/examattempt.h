@@ -66,8 +66,9 @@ public:
     // once the candidate has given a name.
     QString open(const QString &givenPath, const QString &fullPath, Entry entry);
     // The name box's text as the candidate left it: the attempt reads the header that open()
-    // checked, resets the answer state table and shows question 1.
-    void begin(const QString &nameBoxText);
+    // checked, resets the answer state table and shows question 1. True when the file had
+    // been written since open() and was opened again, to be taken as it now stands.
+    bool begin(const QString &nameBoxText);
     // Closes the test file (Exit).
     void close();
 
@@ -136,6 +137,7 @@ private:
 
     std::unique_ptr<HeldTestFile> m_file;
     TestRecord m_header; // as open() read it
+    QString m_givenPath; // as open() was given it, for its messages
     QString m_examTestPath;
     QString m_nameBoxText;
     QString m_userName;

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void fileRewrittenWhileTaken();
     void fileReplacedByANewOneIsTakenToTheEnd();
     void fileChangedDuringTheReview();
+    void fileRewrittenWhileTheNameIsGiven_data();
+    void fileRewrittenWhileTheNameIsGiven();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -231,6 +233,59 @@ void TestExamAttempt::fileChangedDuringTheReview()
     attempt.back();
     QCOMPARE(attempt.currentQuestion(), 3);
     QCOMPARE(attempt.question().question.trimmed(), QStringLiteral("v1 question 3"));
+}
+
+void TestExamAttempt::fileRewrittenWhileTheNameIsGiven_data()
+{
+    QTest::addColumn<QByteArray>("rewritten");
+    QTest::addColumn<int>("count"); // of the test taken; 0: none can be
+    QTest::newRow("another version, the same size") << testBytes(2, 5) << 5;
+    QTest::newRow("four questions where there were five") << testBytes(2, 4) << 4;
+    QTest::newRow("emptied") << QByteArray() << 0;
+}
+
+// The file is written over between its opening and the name given: no question of it has
+// been shown, so the candidate takes it as it now stands, from its header on; a file that is
+// no test any more ends the attempt at once, as the candidate is told.
+void TestExamAttempt::fileRewrittenWhileTheNameIsGiven()
+{
+    QFETCH(QByteArray, rewritten);
+    QFETCH(int, count);
+    const QString testPath = path("t.tst");
+    writeBytes(testPath, testBytes(1, 5));
+    ExamAttempt attempt;
+    QCOMPARE(attempt.open(testPath, testPath, ExamAttempt::Entry::CommandLine), QString());
+    writeBytes(testPath, rewritten);
+    QCOMPARE(attempt.begin(QStringLiteral("Ann")), count > 0);
+
+    if (count == 0) {
+        const QStringList notices = attempt.takeNotices();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(notices[0].startsWith(QLatin1String("The test file has been changed")));
+        QVERIFY(attempt.isFinished());
+        QVERIFY(attempt.resultsShowing());
+        QCOMPARE(attempt.results().result, ScoreResult());
+        attempt.back();
+        QVERIFY(attempt.resultsShowing());
+        return;
+    }
+    QVERIFY(attempt.takeNotices().isEmpty());
+    QCOMPARE(attempt.title(), QStringLiteral("Version 2"));
+    QCOMPARE(attempt.questionCount(), count);
+    for (int q = 1; q <= count; ++q) {
+        QCOMPARE(attempt.currentQuestion(), q);
+        QCOMPARE(attempt.question().question.trimmed(), QStringLiteral("v2 question %1").arg(q));
+        attempt.toggle(0);
+        attempt.next();
+    }
+    QVERIFY(attempt.isFinished());
+    QVERIFY(!attempt.fileChanged());
+    QVERIFY(attempt.takeNotices().isEmpty());
+    int score = 0;
+    for (int q = 1; q <= count; ++q)
+        score += 2 + 10 * q;
+    QCOMPARE(attempt.results().result, (ScoreResult{ score, count, 0 }));
+    QCOMPARE(attempt.results().greatestPoints, score);
 }
 
 QTEST_GUILESS_MAIN(TestExamAttempt)

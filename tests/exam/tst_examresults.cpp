@@ -126,6 +126,7 @@ private Q_SLOTS:
     void anotherTestFromTheResultsPage_data();
     void anotherTestFromTheResultsPage();
     void testCutShortIsRecordedAsTaken();
+    void testWrittenWhileTheNameIsGivenIsRecordedAsTaken();
     void reportCountsPointsAsTheExamDid_data();
     void reportCountsPointsAsTheExamDid();
     void commandLine_data();
@@ -382,6 +383,50 @@ void TestExamResults::testCutShortIsRecordedAsTaken()
              qPrintable(reason));
     QCOMPARE(row.chosen, (QStringList{ "", "", "a" }));
     QCOMPARE(row.incorrect, 1);
+}
+
+void TestExamResults::testWrittenWhileTheNameIsGivenIsRecordedAsTaken()
+{
+    // The teacher saves over the test in place while the candidate types a name: the candidate
+    // takes the new version, and its row must be the new version's (its checksum, and the
+    // letters of its answers: row a. is answer b now), or its own report would refuse it.
+    const QVector<TestRecord> newVersion{
+        Fixture::question(
+            1, "New", { std::nullopt, Answer({ "bee", 5 }), std::nullopt, Answer({ "dee", 5 }) }),
+    };
+    const QByteArray newBytes
+        = contents(Fixture::writeTest(m_root + "/new.tst", "New version", newVersion));
+    const QString results = m_root + "/class.csv";
+    RecordingExam exam;
+    const Services services{ &exam.messages, &exam.processes, &exam.help };
+    exam.window = std::make_unique<ExamWindow>(
+        services, ExamWindow::StartUpArguments{ m_program, m_test, results },
+        [](ExamWindow *) { return std::make_unique<Fixture::ScriptedChooser>(); });
+    bool writtenUnderThePrompt = false;
+    Fixture::PromptLog log;
+    std::function<void()> writeOver = [&] {
+        if (!qobject_cast<NamePrompt *>(QApplication::activeModalWidget())) {
+            QTimer::singleShot(5, &log, writeOver);
+            return;
+        }
+        Fixture::writeBytes(m_test, newBytes);
+        writtenUnderThePrompt = true;
+        Fixture::answerPrompt(&log, "Ida");
+    };
+    QTimer::singleShot(0, &log, writeOver);
+    QVERIFY(exam.window->startUp());
+    QVERIFY(writtenUnderThePrompt);
+    QCOMPARE(exam.window->attempt().title(), QStringLiteral("New version"));
+    exam.circle(0);
+    exam.next();
+    QVERIFY(exam.resultsShowing());
+    QCOMPARE(exam.messages.messages().size(), 0);
+
+    const QList<ResultRow> rows = rowsOf(results);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().testSha256, ResultsCsv::sha256Text(newBytes));
+    QCOMPARE(rows.first().chosen, QStringList{ "b" });
+    QCOMPARE(rows.first().score, 5);
 }
 
 void TestExamResults::reportCountsPointsAsTheExamDid_data()
