@@ -14,9 +14,12 @@ void ShareNewResultsFile(int handle, const QString &folder)
         return;
     const mode_t before = file.st_mode & 07777;
     mode_t mode = before;
-    // The group's bits only for the folder's own group: a file that took its maker's group (a
-    // folder without the set-group-ID bit) is not opened to that group.
-    if ((place.st_mode & S_IWGRP) && file.st_gid == place.st_gid)
+    // A file made in a folder without the set-group-ID bit took its maker's own group: it
+    // takes the folder's, as it would with the bit, when the maker is one of that group. The
+    // group's bits are only ever given to the folder's own group.
+    const bool folderGroup = file.st_gid == place.st_gid
+        || ((place.st_mode & S_IWGRP) && ::fchown(handle, uid_t(-1), place.st_gid) == 0);
+    if ((place.st_mode & S_IWGRP) && folderGroup)
         mode |= S_IRGRP | S_IWGRP;
     if (place.st_mode & S_IWOTH)
         mode |= S_IROTH | S_IWOTH;

@@ -19,12 +19,14 @@
 #include <cerrno>
 #include <cstring>
 #include <future>
+#include <vector>
 
 #ifndef RESULTS_APPENDER
 #define RESULTS_APPENDER "results_appender"
 #endif
 
 #ifdef Q_OS_UNIX
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -398,13 +400,18 @@ void TestResultsFile::newFileOpenToWhoMayMakeIt_data()
     QTest::addColumn<bool>("folderOwned"); // by the one who makes the file
     QTest::addColumn<int>("fileMode");
     QTest::addColumn<bool>("secondAppends");
+    // The folder's group is a class both accounts are in besides their own group, not the
+    // group they make files with.
+    QTest::addColumn<bool>("classGroup");
     QTest::newRow("the class's folder, the exam makes it")
-        << "exam" << 0770 << false << 0664 << true;
+        << "exam" << 0770 << false << 0664 << true << false;
     QTest::newRow("the class's folder, results init makes it")
-        << "init" << 02770 << false << 0664 << true;
+        << "init" << 02770 << false << 0664 << true << false;
+    QTest::newRow("the class's folder without the set-group-ID bit")
+        << "exam" << 0770 << false << 0664 << true << true;
     QTest::newRow("everybody's folder with the sticky bit")
-        << "exam" << 01777 << false << 0666 << true;
-    QTest::newRow("the maker's own folder") << "exam" << 0755 << true << 0644 << false;
+        << "exam" << 01777 << false << 0666 << true << false;
+    QTest::newRow("the maker's own folder") << "exam" << 0755 << true << 0644 << false << false;
 }
 
 void TestResultsFile::newFileOpenToWhoMayMakeIt()
@@ -415,6 +422,8 @@ void TestResultsFile::newFileOpenToWhoMayMakeIt()
     QFETCH(bool, folderOwned);
     QFETCH(int, fileMode);
     QFETCH(bool, secondAppends);
+    QFETCH(bool, classGroup);
+    constexpr gid_t theClass = 4242;
     constexpr unsigned first = Fixture::Unprivileged::Nobody;
     constexpr unsigned second = Fixture::Unprivileged::Nobody - 1;
     QTemporaryDir dir;
@@ -427,6 +436,13 @@ void TestResultsFile::newFileOpenToWhoMayMakeIt()
         QCOMPARE(::chown(folderName.constData(), first, gid_t(-1)), 0);
     QCOMPARE(::chmod(folderName.constData(), mode_t(folderMode)), 0);
     const QString path = folder + "/r.csv";
+    std::vector<gid_t> groupsBefore(size_t(qMax(::getgroups(0, nullptr), 0)));
+    ::getgroups(int(groupsBefore.size()), groupsBefore.data());
+    if (classGroup) {
+        if (::geteuid() != 0 || ::setgroups(1, &theClass) != 0)
+            QSKIP("Only root can give the accounts a class to be in.");
+        QCOMPARE(::chown(folderName.constData(), uid_t(-1), theClass), 0);
+    }
 
     const mode_t umaskBefore = ::umask(022);
     bool switched = false;
@@ -448,6 +464,8 @@ void TestResultsFile::newFileOpenToWhoMayMakeIt()
             appended = ResultsFile(path).append(helperRow(6, 1), &appendError);
     }
     ::umask(umaskBefore);
+    if (classGroup)
+        QCOMPARE(::setgroups(groupsBefore.size(), groupsBefore.data()), 0);
     if (!switched)
         QSKIP("Two accounts are needed, which only root can be in turn.");
 
@@ -456,6 +474,8 @@ void TestResultsFile::newFileOpenToWhoMayMakeIt()
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &file), 0);
     QCOMPARE(file.st_uid, uid_t(first));
     QCOMPARE(int(file.st_mode & 07777), fileMode);
+    if (classGroup)
+        QCOMPARE(file.st_gid, theClass);
     const QByteArray firstRows = header253() + (maker == "init" ? "" : line(helperRow(6, 0)));
     QCOMPARE(appended, secondAppends);
     if (secondAppends) {
