@@ -30,17 +30,25 @@ static QRect screenArea(QWidget *window)
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
+// Where a window of size starts to be centred in room. One larger than the room (a small
+// screen at a large scale) starts where the room does instead, so that its caption, the drag
+// handle and the caption buttons, stays on the screen and within reach.
+static int centredStart(int start, int room, int size)
+{
+    return start + qMax(0, (room - size) / 2);
+}
+
 void centreOnScreen(QWidget *window)
 {
     const QRect area = screenArea(window);
-    window->move(area.left() + (area.width() - window->width()) / 2,
-                 area.top() + (area.height() - window->height()) / 2);
+    window->move(centredStart(area.left(), area.width(), window->width()),
+                 centredStart(area.top(), area.height(), window->height()));
 }
 
 void centreAcross(QWidget *window, int topTwips)
 {
     const QRect area = screenArea(window);
-    window->move(area.left() + (area.width() - window->width()) / 2,
+    window->move(centredStart(area.left(), area.width(), window->width()),
                  area.top() + Twips::toPixels(topTwips));
 }
 

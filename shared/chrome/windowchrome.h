@@ -16,7 +16,8 @@ namespace WindowChrome {
 // the desktop's task bar (which draws no caption bar).
 void makeFrameless(QWidget *window, const QString &taskbarTitle, int widthTwips, int heightTwips);
 
-// left = (screen width - inner width) / 2, top = (screen height - inner height) / 2.
+// left = (screen width - inner width) / 2, top = (screen height - inner height) / 2; a window
+// wider or taller than the screen keeps that edge at the screen's.
 void centreOnScreen(QWidget *window);
 // Centred across; the top stays at topTwips.
 void centreAcross(QWidget *window, int topTwips);
