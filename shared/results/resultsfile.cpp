@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -45,20 +46,32 @@ QString ResultsFileOpenProblem(const QFile &file)
 bool OpenResultsFileForAppending(QFile &file)
 {
     const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
+    const QString path = file.fileName();
     // Another exam may make the file, or a teacher remove it, between any two of these steps:
-    // whatever lies there then is taken as it is. A file that is there and cannot be opened
-    // refuses each time, and its reason is the last open's.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // whatever lies there then is taken as it is. A file that another exam has only just made
+    // refuses until that exam has given it the folder's group and permissions: a file still
+    // empty is waited for, two seconds at most, in short pauses. One with rows that refuses twice
+    // (the first time it may not have been there yet) is refused.
+    int refusals = 0;
+    for (int pause = 0; pause < 400; ++pause) {
         if (file.open(mode | QIODevice::ExistingOnly))
             return true;
-        if (file.exists())
+        if (!QFileInfo::exists(path)) {
+            refusals = 0;
+            if (file.open(mode | QIODevice::NewOnly)) {
+                ShareNewResultsFile(file.handle(), QFileInfo(path).absolutePath());
+                return true;
+            }
+            if (!QFileInfo::exists(path))
+                return false;
             continue;
-        if (file.open(mode | QIODevice::NewOnly)) {
-            ShareNewResultsFile(file.handle(), QFileInfo(file.fileName()).absolutePath());
-            return true;
         }
-        if (!file.exists())
-            return false;
+        if (QFileInfo(path).size() != 0) {
+            if (++refusals >= 2)
+                return false;
+            continue;
+        }
+        QThread::msleep(5);
     }
     return false;
 }

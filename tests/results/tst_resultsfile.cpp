@@ -143,6 +143,7 @@ private Q_SLOTS:
     void readOnlyFolderWritableFile();
     void newFileOpenToWhoMayMakeIt_data();
     void newFileOpenToWhoMayMakeIt();
+    void fileJustMadeByAnotherAccount();
     void lockHeldTooLong();
     void lockOfAKilledProgramDoesNotBlock();
     void fileMovedWhileWaiting_data();
@@ -484,6 +485,44 @@ void TestResultsFile::newFileOpenToWhoMayMakeIt()
         QVERIFY2(appendError.contains("ermission denied"), qPrintable(appendError));
         QCOMPARE(Fixture::contents(path), firstRows);
     }
+#else
+    QSKIP("Unix permissions");
+#endif
+}
+
+void TestResultsFile::fileJustMadeByAnotherAccount()
+{
+#ifdef Q_OS_UNIX
+    // The first account's exam has made the file, still empty and its own, and gives it the
+    // folder's permissions a moment later, as the second account's exam comes to append.
+    if (::geteuid() != 0)
+        QSKIP("Two accounts are needed, which only root can be in turn.");
+    constexpr unsigned first = Fixture::Unprivileged::Nobody;
+    constexpr unsigned second = Fixture::Unprivileged::Nobody - 1;
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(
+        dir.path(), QFile::permissions(dir.path()) | QFile::ExeGroup | QFile::ExeOther));
+    const QString folder = dir.filePath("class");
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0770), 0);
+    const QString path = folder + "/r.csv";
+    QVERIFY(Fixture::writeBytes(path, QByteArray()));
+    const QByteArray pathName = QFile::encodeName(path);
+    QCOMPARE(::chown(pathName.constData(), first, gid_t(-1)), 0);
+    QCOMPARE(::chmod(pathName.constData(), 0600), 0);
+    QProcess sharer;
+    sharer.start("/bin/sh", { "-c", "sleep 0.1; chmod 664 \"$0\"", path });
+    QVERIFY(sharer.waitForStarted());
+    bool appended = false;
+    QString error;
+    {
+        Fixture::Unprivileged account(second);
+        QCOMPARE(::geteuid(), uid_t(second));
+        appended = ResultsFile(path).append(helperRow(7, 0), &error);
+    }
+    QVERIFY(sharer.waitForFinished());
+    QVERIFY2(appended, qPrintable(error));
+    QCOMPARE(Fixture::contents(path), header253() + line(helperRow(7, 0)));
 #else
     QSKIP("Unix permissions");
 #endif
