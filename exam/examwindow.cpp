@@ -415,6 +415,7 @@ bool ExamWindow::beginExam(const QString &path, ExamAttempt::Entry entry)
             m_attempt.hideResults();
             showAttempt();
         });
+        connect(m_prompt, &NamePrompt::helpRequested, this, &ExamWindow::showHelp);
     }
     m_prompt->ask();
     buildControls();

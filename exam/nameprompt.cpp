@@ -126,6 +126,16 @@ void NamePrompt::chooseCancel()
     hide();
 }
 
+void NamePrompt::keyPressEvent(QKeyEvent *event)
+{
+    // The name box leaves F1 to the prompt.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT helpRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void NamePrompt::reject()
 {
     // A close request from the desktop is a Cancel.

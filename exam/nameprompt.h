@@ -31,9 +31,12 @@ public:
 Q_SIGNALS:
     // OK was chosen (the window hides its results panel then).
     void okChosen();
+    // F1: the program's help, as in the exam window.
+    void helpRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
 
 private:

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void exitClosesTheProgram();
     void closeRequestRunsExit();
     void helpAndMinimise();
+    void helpFromTheNamePrompt();
     void resultsPanelCaptionButtons_data();
     void resultsPanelCaptionButtons();
     void controlPlaces_data();
@@ -721,6 +722,35 @@ void TestExamStartUp::helpAndMinimise()
     QTest::mouseClick(exam.window->lblCMin, Qt::LeftButton);
     QTRY_VERIFY(exam.window->windowState() & Qt::WindowMinimized);
     QVERIFY(!exam.window->hasEnded());
+}
+
+void TestExamStartUp::helpFromTheNamePrompt()
+{
+    // The name prompt is the first thing a candidate sees: F1 there opens the exam's help,
+    // whose page says what the prompt wants, and the prompt stays for the name.
+    const QString testPath = writeTest(path("t.tst"), QStringLiteral("T"), simpleQuestions(1));
+    Exam exam;
+    exam.create(path("program"), testPath);
+    QStringList topicsWhilePrompted;
+    bool promptStayed = false;
+    std::function<void()> pressF1 = [&] {
+        auto *prompt = qobject_cast<NamePrompt *>(QApplication::activeModalWidget());
+        if (!prompt || !prompt->isActiveWindow()) {
+            QTimer::singleShot(5, exam.window.get(), pressF1);
+            return;
+        }
+        QTest::keyClick(prompt->txtUserName, Qt::Key_F1);
+        QTest::keyClick(prompt->txtUserName, Qt::Key_F1, Qt::ShiftModifier);
+        topicsWhilePrompted = exam.help.topics();
+        promptStayed = prompt->isVisible();
+        QTest::keyClicks(prompt->txtUserName, QStringLiteral("Bo"));
+        QTest::keyClick(prompt->txtUserName, Qt::Key_Return);
+    };
+    QTimer::singleShot(0, exam.window.get(), pressF1);
+    QVERIFY(exam.window->startUp());
+    QCOMPARE(topicsWhilePrompted, QStringList{ "exam" });
+    QVERIFY(promptStayed);
+    QVERIFY2(exam.caption().endsWith(QLatin1String(" - Bo")), qPrintable(exam.caption()));
 }
 
 void TestExamStartUp::resultsPanelCaptionButtons_data()
