@@ -113,6 +113,24 @@ struct Read
     QString error;
 };
 
+#ifdef Q_OS_UNIX
+// The accounts of two candidates who finish one after the other.
+constexpr unsigned FirstAccount = Fixture::Unprivileged::Nobody;
+constexpr unsigned SecondAccount = Fixture::Unprivileged::Nobody - 1;
+
+// The folder "class" in dir, which both accounts can reach, with its mode and owner (-1: the
+// test's own).
+bool makeClassFolder(const QTemporaryDir &dir, mode_t mode, uid_t owner, QString *folder)
+{
+    *folder = dir.filePath("class");
+    const QByteArray name = QFile::encodeName(*folder);
+    return QFile::setPermissions(dir.path(),
+                                 QFile::permissions(dir.path()) | QFile::ExeGroup | QFile::ExeOther)
+        && QDir().mkdir(*folder) && ::chown(name.constData(), owner, gid_t(-1)) == 0
+        && ::chmod(name.constData(), mode) == 0;
+}
+#endif
+
 Read readResults(const QString &path, int timeout)
 {
     ResultsFile file(path);
@@ -425,17 +443,13 @@ void TestResultsFile::newFileOpenToWhoMayMakeIt()
     QFETCH(bool, secondAppends);
     QFETCH(bool, classGroup);
     constexpr gid_t theClass = 4242;
-    constexpr unsigned first = Fixture::Unprivileged::Nobody;
-    constexpr unsigned second = Fixture::Unprivileged::Nobody - 1;
+    constexpr unsigned first = FirstAccount;
+    constexpr unsigned second = SecondAccount;
     QTemporaryDir dir;
-    QVERIFY(QFile::setPermissions(
-        dir.path(), QFile::permissions(dir.path()) | QFile::ExeGroup | QFile::ExeOther));
-    const QString folder = dir.filePath("class");
-    QVERIFY(QDir().mkdir(folder));
+    QString folder;
+    QVERIFY(
+        makeClassFolder(dir, mode_t(folderMode), folderOwned ? uid_t(first) : uid_t(-1), &folder));
     const QByteArray folderName = QFile::encodeName(folder);
-    if (folderOwned)
-        QCOMPARE(::chown(folderName.constData(), first, gid_t(-1)), 0);
-    QCOMPARE(::chmod(folderName.constData(), mode_t(folderMode)), 0);
     const QString path = folder + "/r.csv";
     std::vector<gid_t> groupsBefore(size_t(qMax(::getgroups(0, nullptr), 0)));
     ::getgroups(int(groupsBefore.size()), groupsBefore.data());
@@ -497,14 +511,11 @@ void TestResultsFile::fileJustMadeByAnotherAccount()
     // folder's permissions a moment later, as the second account's exam comes to append.
     if (::geteuid() != 0)
         QSKIP("Two accounts are needed, which only root can be in turn.");
-    constexpr unsigned first = Fixture::Unprivileged::Nobody;
-    constexpr unsigned second = Fixture::Unprivileged::Nobody - 1;
+    constexpr unsigned first = FirstAccount;
+    constexpr unsigned second = SecondAccount;
     QTemporaryDir dir;
-    QVERIFY(QFile::setPermissions(
-        dir.path(), QFile::permissions(dir.path()) | QFile::ExeGroup | QFile::ExeOther));
-    const QString folder = dir.filePath("class");
-    QVERIFY(QDir().mkdir(folder));
-    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0770), 0);
+    QString folder;
+    QVERIFY(makeClassFolder(dir, 0770, uid_t(-1), &folder));
     const QString path = folder + "/r.csv";
     QVERIFY(Fixture::writeBytes(path, QByteArray()));
     const QByteArray pathName = QFile::encodeName(path);
