@@ -351,9 +351,12 @@ int init(const QString &testPath, QTextStream &out, QTextStream &err)
                .arg(file.path(), testPath)
         << '\n';
     // Made in a folder that only its owner may write to, the file is the owner's alone too:
-    // the exams of candidates signed in under other accounts could not add their rows.
-    const QFileDevice::Permissions others = QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (!(QFileInfo(file.path()).permissions() & others)) {
+    // the exams of candidates signed in under other accounts could not add their rows. A
+    // group named as its owner is the owner's own (Debian's user private groups, umask 002).
+    const QFileInfo made(file.path());
+    const bool groupShares
+        = made.permissions().testFlag(QFileDevice::WriteGroup) && made.group() != made.owner();
+    if (!groupShares && !made.permissions().testFlag(QFileDevice::WriteOther)) {
         out.flush();
         err << Texts::tr("%1: only you may write to %2, so a candidate signed in under another "
                          "account cannot be recorded in it: let the candidates' group write "

@@ -22,6 +22,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -144,26 +145,39 @@ void TestResultsTool::initRefuses()
 
 void TestResultsTool::initSaysWhenOnlyTheTeacherMayWrite_data()
 {
-    // The teacher's usual umask 022; the candidates sign in under accounts of their own.
+    // The candidates sign in under accounts of their own. The test runs as root, whose group
+    // is named as it is, as a user's private group is.
+    QTest::addColumn<int>("umask");
     QTest::addColumn<int>("folderMode");
     QTest::addColumn<int>("fileMode");
     QTest::addColumn<bool>("told");
-    QTest::newRow("the teacher's own folder") << 0755 << 0644 << true;
-    QTest::newRow("the class's folder") << 02775 << 0664 << false;
+    QTest::newRow("the teacher's own folder") << 022 << 0755 << 0644 << true;
+    QTest::newRow("the teacher's own folder, the own group may write")
+        << 002 << 0755 << 0664 << true;
+    // ... and a class's folder is given to the class's group (here nogroup).
+    QTest::newRow("the class's folder") << 022 << 02775 << 0664 << false;
 }
 
 void TestResultsTool::initSaysWhenOnlyTheTeacherMayWrite()
 {
 #ifdef Q_OS_UNIX
+    const QFileInfo mine(m_test);
+    if (mine.owner() != mine.group() || ::geteuid() != 0)
+        QSKIP("Run as root, whose own group is named as it is and who can give a folder to "
+              "another group.");
+    QFETCH(int, umask);
     QFETCH(int, folderMode);
     QFETCH(int, fileMode);
     QFETCH(bool, told);
-    const QString folder = m_dir.filePath(QString::number(folderMode, 8));
+    const QString folder
+        = m_dir.filePath(QString::number(umask, 8) + QString::number(folderMode, 8));
     QVERIFY(QDir().mkpath(folder));
+    if (folderMode & 02000)
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), uid_t(-1), gid_t(65534)), 0);
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
     const QString test = folder + "/small.tst";
     QVERIFY(ResultsFixture::writeSmallTest(test));
-    const mode_t umaskBefore = ::umask(022);
+    const mode_t umaskBefore = ::umask(mode_t(umask));
     const Run run = quizzano({ "results", "init", test });
     ::umask(umaskBefore);
     QCOMPARE(run.exitCode, 0);
