@@ -1,6 +1,7 @@
 #include "toolinterchange.h"
 
 #include "cp1252.h"
+#include "fileowners.h"
 #include "testexport.h"
 #include "testfile.h"
 #include "testimport.h"
@@ -167,7 +168,8 @@ bool readTest(const QString &path, TestFileContents *contents, QTextStream &err)
 bool writeBytes(const QString &path, const QByteArray &bytes, QTextStream &err)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!OpenSaveFile(file, QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
         err << Texts::tr("%1: cannot write %2: %3").arg(Program, path, file.errorString()) << '\n';
         return false;
     }

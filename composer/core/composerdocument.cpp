@@ -1,5 +1,6 @@
 #include "composerdocument.h"
 
+#include "fileowners.h"
 #include "reportcheck.h"
 #include "testexport.h"
 #include "testfile.h"
@@ -482,7 +483,7 @@ Step ComposerDocument::exportChosen(const std::optional<QString> &path, Intercha
                                   "Nothing has been written.")
                                    .arg(*path)));
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size()
+    if (!OpenSaveFile(file, QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size()
         || !file.commit())
         return telling(message(Message::Icon::Error, Message::Buttons::Ok, Title,
                                tr("The test could not be exported to\r\n%1\r\n%2\r\n"

@@ -1,6 +1,7 @@
 #include "testfile.h"
 
 #include "cp1252.h"
+#include "fileowners.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -346,7 +347,7 @@ bool WriteTestFile(const QString &path, int count, const QString &notes, const Q
     // reported here: a buffered flush that writes only part of the buffer (a disk that fills
     // up) reports no reason at all, and commit() does not report it either.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!OpenSaveFile(file, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;

@@ -1,5 +1,6 @@
 #include "sheetlayout.h"
 
+#include "fileowners.h"
 #include "printfonts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -410,7 +411,7 @@ bool printSheet(const Sheet &sheet, QPagedPaintDevice &device, QString *error)
 bool writePdf(const Sheet &sheet, const QString &path, QPageSize::PageSizeId paper, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!OpenSaveFile(file, QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
         return false;

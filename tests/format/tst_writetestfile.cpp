@@ -9,8 +9,12 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include "unprivileged.h"
+
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -50,6 +54,8 @@ private Q_SLOTS:
     void limits();
     void fewerQuestionsThanCounted();
     void keepsPermissionsOfTheOldFile();
+    void keepsOwnersOfTheOldFile_data();
+    void keepsOwnersOfTheOldFile();
     void specialTargetsAreLeftAlone_data();
     void specialTargetsAreLeftAlone();
     void linkToARegularFileIsSavedThrough();
@@ -212,6 +218,74 @@ void TestWriteTestFile::keepsPermissionsOfTheOldFile()
         | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
         | QFileDevice::ExeOther;
     QCOMPARE(QFile::permissions(path) & ownerGroupOther, permissions);
+}
+
+void TestWriteTestFile::keepsOwnersOfTheOldFile_data()
+{
+    // The old file: its owner, group and mode; who saves (root, or nobody with root's group);
+    // what the saved file has.
+    QTest::addColumn<unsigned>("owner");
+    QTest::addColumn<unsigned>("group");
+    QTest::addColumn<unsigned>("saver");
+    QTest::addColumn<unsigned>("savedOwner");
+    QTest::addColumn<unsigned>("savedGroup");
+    QTest::addColumn<int>("savedMode");
+    constexpr unsigned Root = 0;
+    constexpr unsigned Nobody = Fixture::Unprivileged::Nobody;
+    constexpr unsigned Class = 54321; // a group nobody here is a member of
+    // A test the class reads through its group, saved again by the administrator.
+    QTest::newRow("root saves another's test")
+        << Nobody << Class << Root << Nobody << Class << 0640;
+    // The saver is no member of the class: the saver's own group is not given the class's
+    // right to read.
+    QTest::newRow("a group the saver is no member of")
+        << Nobody << Class << Nobody << Nobody << Root << 0600;
+    QTest::newRow("the saver's own file and group")
+        << Nobody << Root << Nobody << Nobody << Root << 0640;
+}
+
+void TestWriteTestFile::keepsOwnersOfTheOldFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(unsigned, owner);
+    QFETCH(unsigned, group);
+    QFETCH(unsigned, saver);
+    QFETCH(unsigned, savedOwner);
+    QFETCH(unsigned, savedGroup);
+    QFETCH(int, savedMode);
+    if (geteuid() != 0)
+        QSKIP("Giving files to other users needs root.");
+    QVERIFY(QFile::setPermissions(m_dir->path(),
+                                  QFile::permissions(m_dir->path()) | QFile::ExeGroup));
+    const QString folder = m_dir->filePath(QStringLiteral("class"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chown(QFile::encodeName(folder).constData(), owner, group), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const QString path = folder + QStringLiteral("/shared.tst");
+    const QByteArray name = QFile::encodeName(path);
+    QString error;
+    QVERIFY2(write(path, 1, &error), qPrintable(error));
+    QCOMPARE(::chown(name.constData(), owner, group), 0);
+    QCOMPARE(::chmod(name.constData(), 0640), 0);
+    bool written = false;
+    if (saver == 0) {
+        written = write(path, 2, &error);
+    } else {
+        Fixture::Unprivileged account(saver);
+        written = write(path, 2, &error);
+    }
+    QVERIFY2(written, qPrintable(error));
+    struct stat saved = {};
+    QCOMPARE(::stat(name.constData(), &saved), 0);
+    QCOMPARE(unsigned(saved.st_uid), savedOwner);
+    QCOMPARE(unsigned(saved.st_gid), savedGroup);
+    QCOMPARE(int(saved.st_mode & 07777), savedMode);
+    TestFileContents contents;
+    QVERIFY2(ReadTestFile(path, &contents, &error), qPrintable(error));
+    QCOMPARE(contents.questions.size(), 2);
+#else
+    QSKIP("Owners and groups of files are a Unix matter here.");
+#endif
 }
 
 void TestWriteTestFile::specialTargetsAreLeftAlone_data()
