@@ -43,6 +43,9 @@ ScrollingLabel::ScrollingLabel(QWidget *parent) : QLabel(parent), m_bar(new QScr
     m_bar->setCursor(Qt::ArrowCursor);
     // The keys belong to the window (Next, Back, the answers); the bar is for the mouse.
     m_bar->setFocusPolicy(Qt::NoFocus);
+    // A reader reads the label's text whole; the bar, which it finds beside it, says what it
+    // is for.
+    m_bar->setAccessibleName(tr("More text"));
     m_bar->hide();
     connect(m_bar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
 }

@@ -317,6 +317,13 @@ Retry writes it again; Cancel goes on without recording it.</source>
     </message>
 </context>
 <context>
+    <name>ScrollingLabel</name>
+    <message>
+        <source>More text</source>
+        <translation>Suite du texte</translation>
+    </message>
+</context>
+<context>
     <name>exam.html</name>
     <message>
         <source>Taking a test in Quizzano Exam</source>

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void answerRowIsACheckBox();
     void reviewSaysWhatTheMarksSay();
     void questionNumberedPastTheCountIsRead();
+    void textTooLongForItsPlaceIsReadWhole();
     void questionHoldsTheFocus();
     void buttonsArePressedAsClicked();
     void helpListsEveryKey();
@@ -262,6 +263,31 @@ void TestExamAccessibility::questionNumberedPastTheCountIsRead()
     exam.key(Qt::Key_Left);
     QCOMPARE(exam.window->lblQuestion->accessibleName(),
              QStringLiteral("Question 5 of 2: Which is a sea?"));
+}
+
+void TestExamAccessibility::textTooLongForItsPlaceIsReadWhole()
+{
+    // A question and an answer of many lines: each reads its whole text, and the bar that
+    // scrolls the question on the screen is named.
+    using Fixture::Answer;
+    const QString question = QStringLiteral("Line of the question.\n").repeated(12).chopped(1);
+    const QString answer = QStringLiteral("Line of the answer.\n").repeated(6).chopped(1);
+    const QString test = Fixture::writeTest(
+        m_dir.filePath(QStringLiteral("long.tst")), QStringLiteral("Long"),
+        { Fixture::question(1, question,
+                            { Answer({ answer, 10 }), Answer({ QStringLiteral("No"), 0 }) }) });
+    Fixture::Exam exam;
+    QVERIFY(exam.start(m_dir.path(), test));
+    QWidget *window = exam.window.get();
+    QCOMPARE(AccessibilityWalker::problems(window), QStringList());
+    const QStringList readout = AccessibilityWalker::readout(window);
+    QVERIFY2(readout.filter(QStringLiteral("Line of the question.")).size() == 1
+                 && readout.filter(QStringLiteral("Line of the answer.")).size() == 1,
+             qPrintable(readout.join('\n')));
+    // "scroll bar: More text, 0": its name, then where it stands. The answer's bar is part
+    // of its row, which a reader takes as one check box.
+    QCOMPARE(readout.filter(QStringLiteral("scroll bar")),
+             QStringList{ QStringLiteral("scroll bar: More text, 0") });
 }
 
 void TestExamAccessibility::questionHoldsTheFocus()
