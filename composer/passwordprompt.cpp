@@ -58,7 +58,8 @@ PasswordPrompt::PasswordPrompt(const Services &services, const QString &backgrou
     placeTwips(lblEnterT, 120, 90, 2490, 255);
     shrinkToFit(lblEnterT);
 
-    lblTTitle = new QLabel(this);
+    // Right-aligned as it stands; a title too long for it shows its start, ending in "…".
+    lblTTitle = new ElidedLabel(this);
     lblTTitle->setObjectName(QStringLiteral("lblTTitle"));
     lblTTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = this->font();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elidedlabel.h"
 #include "services.h"
 #include "testrecord.h"
 
@@ -32,7 +33,7 @@ public:
     void resetResult() { m_result = QLatin1String(ResetResult); }
 
     QLabel *lblEnterT;
-    QLabel *lblTTitle;
+    ElidedLabel *lblTTitle;
     RuleLine *Line1;
     QLabel *lblEpaSS;
     LineBox *txtPassWord;

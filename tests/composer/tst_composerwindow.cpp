@@ -86,6 +86,8 @@ private Q_SLOTS:
     void pressedPlaces();
     void passwordPromptPlacement();
     void passwordBoxSaysWhichTestAsks();
+    void passwordPromptShowsTheTitlesStart_data();
+    void passwordPromptShowsTheTitlesStart();
     void dragByBackground_data();
     void dragByBackground();
     void focusOrder();
@@ -319,6 +321,39 @@ void TestComposerWindow::passwordBoxSaysWhichTestAsks()
     QCOMPARE(box->text(QAccessible::Description), QStringLiteral("World Capitals"));
     prompt.prepare(QStringLiteral("Rivers"), TestRecord());
     QCOMPARE(box->text(QAccessible::Description), QStringLiteral("Rivers"));
+}
+
+// The title is right-aligned; one too long for its place shows its start, not its end.
+void TestComposerWindow::passwordPromptShowsTheTitlesStart_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("a title that fits") << "World Capitals" << false;
+    QTest::newRow("a title of 150 characters") << QStringLiteral("Geography of Europe: ")
+            + QStringLiteral("rivers, ").repeated(16)
+            + QStringLiteral("and seas") << true;
+}
+
+void TestComposerWindow::passwordPromptShowsTheTitlesStart()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, cut);
+    ComposerFixture f;
+    PasswordPrompt prompt(Services{ &f.messages, &f.processes, &f.help }, QString());
+    prompt.prepare(title, TestRecord());
+    prompt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+    QCOMPARE(prompt.lblTTitle->text(), title);
+    const QString drawn = prompt.lblTTitle->shownText();
+    if (cut) {
+        QVERIFY2(drawn.startsWith(QStringLiteral("Geography of")) && drawn.endsWith(QChar(0x2026)),
+                 qPrintable(drawn));
+        QCOMPARE(prompt.lblTTitle->toolTip(), title);
+    } else {
+        QCOMPARE(drawn, title);
+    }
+    QVERIFY(prompt.lblTTitle->fontMetrics().horizontalAdvance(drawn)
+            <= prompt.lblTTitle->contentsRect().width());
 }
 
 void TestComposerWindow::dragByBackground_data()
