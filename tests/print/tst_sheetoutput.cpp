@@ -12,6 +12,7 @@
 #include "translations.h"
 #include "whenmodalshows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 class TestSheetOutput : public QObject
 {
@@ -220,17 +223,22 @@ void TestSheetOutput::previewReadsAsPages()
 }
 
 // Print to a file whose name is a test's (the one printed, chosen by mistake): the test stays
-// as it was and the teacher is told; any other file there becomes the PDF.
+// as it was and the teacher is told; any other file there becomes the PDF. The same from the
+// print preview, whose Print button exports to a file where there is no printer.
 void TestSheetOutput::printingToAFileNeverReplacesATest_data()
 {
     QTest::addColumn<bool>("isTest");
-    QTest::newRow("a test file") << true;
-    QTest::newRow("a file of another kind") << false;
+    QTest::addColumn<bool>("fromPreview");
+    QTest::newRow("a test file") << true << false;
+    QTest::newRow("a file of another kind") << false << false;
+    QTest::newRow("a test file, from the preview") << true << true;
+    QTest::newRow("a file of another kind, from the preview") << false << true;
 }
 
 void TestSheetOutput::printingToAFileNeverReplacesATest()
 {
     QFETCH(bool, isTest);
+    QFETCH(bool, fromPreview);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("capitals.tst"));
     if (isTest) {
@@ -257,13 +265,28 @@ void TestSheetOutput::printingToAFileNeverReplacesATest()
     parent.show();
     ScriptedMessageBoxService messages;
     DialogSheetOutput output(&messages);
-    // The dialog closes as its Print button leaves it: the printer set to that file.
+    // The print dialog closes as its Print button leaves it: the printer set to that file.
     WhenModalShows<QPrintDialog> answer([&](QPrintDialog *dialog) {
         dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
         dialog->printer()->setOutputFileName(path);
         dialog->done(QDialog::Accepted);
     });
-    output.print(&parent, sheet);
+    if (fromPreview) {
+        // The preview's Print button opens the print dialog; the preview closes once the
+        // pages are printed.
+        WhenModalShows<QPrintPreviewDialog> preview([&](QPrintPreviewDialog *dialog) {
+            const QList<QAction *> actions = dialog->findChildren<QAction *>();
+            const auto print = std::find_if(actions.cbegin(), actions.cend(), [](QAction *a) {
+                return a->text() == QLatin1String("Print");
+            });
+            QVERIFY(print != actions.cend());
+            (*print)->trigger();
+        });
+        output.preview(&parent, sheet);
+        QVERIFY(preview.answered());
+    } else {
+        output.print(&parent, sheet);
+    }
     QVERIFY(answer.answered());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray after = file.readAll();
@@ -475,9 +498,12 @@ void TestSheetOutput::pagesChosenInTheDialog_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("printed"); // the footer of the one page printed, or the message
-    QTest::newRow("the second") << 2 << 2 << "Page 2 of 7";
-    QTest::newRow("past the last")
-        << 20 << 22 << "The pages could not be printed: the sheet has no page 20.";
+    QTest::addColumn<bool>("fromPreview"); // the print dialog opened by the preview's Print
+    const QString pastTheLast = "The pages could not be printed: the sheet has no page 20.";
+    QTest::newRow("the second") << 2 << 2 << "Page 2 of 7" << false;
+    QTest::newRow("past the last") << 20 << 22 << pastTheLast << false;
+    QTest::newRow("the second, from the preview") << 2 << 2 << "Page 2 of 7" << true;
+    QTest::newRow("past the last, from the preview") << 20 << 22 << pastTheLast << true;
 }
 
 void TestSheetOutput::pagesChosenInTheDialog()
@@ -485,6 +511,7 @@ void TestSheetOutput::pagesChosenInTheDialog()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, printed);
+    QFETCH(bool, fromPreview);
     Print::Sheet sheet = answeredSheet(Print::SheetKind::Key, QStringLiteral("Capitals"), {});
     // Seven pages of A4: the heading and 40 questions of five answers.
     const Print::PrintedQuestion question = sheet.questions.first();
@@ -515,7 +542,20 @@ void TestSheetOutput::pagesChosenInTheDialog()
         first->setValue(from);
         dialog->accept(); // its Print button
     });
-    output.print(&parent, sheet);
+    if (fromPreview) {
+        WhenModalShows<QPrintPreviewDialog> preview([&](QPrintPreviewDialog *dialog) {
+            const QList<QAction *> actions = dialog->findChildren<QAction *>();
+            const auto print = std::find_if(actions.cbegin(), actions.cend(), [](QAction *a) {
+                return a->text() == QLatin1String("Print");
+            });
+            QVERIFY(print != actions.cend());
+            (*print)->trigger();
+        });
+        output.preview(&parent, sheet);
+        QVERIFY(preview.answered());
+    } else {
+        output.print(&parent, sheet);
+    }
     QVERIFY(print.answered());
     if (printed.startsWith(QLatin1String("Page"))) {
         QVERIFY(messages.messages().isEmpty());

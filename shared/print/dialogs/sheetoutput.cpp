@@ -59,8 +59,13 @@ void DialogSheetOutput::print(QWidget *parent, const Print::Sheet &sheet)
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // A file chosen in the dialog that is a test (the one printed, picked by mistake) stays a
-    // test.
+    printOn(parent, sheet, printer);
+}
+
+void DialogSheetOutput::printOn(QWidget *parent, const Print::Sheet &sheet, QPrinter &printer)
+{
+    // A file chosen in the print dialog that is a test (the one printed, picked by mistake)
+    // stays a test.
     if (printer.outputFormat() == QPrinter::PdfFormat && IsTestFile(printer.outputFileName())) {
         m_messages->show(parent, MessageBoxService::Icon::Warning, MessageBoxService::Buttons::Ok,
                          Texts::tr("Print"),
@@ -87,9 +92,11 @@ void DialogSheetOutput::preview(QWidget *parent, const Print::Sheet &sheet)
     QPrintPreviewDialog dialog(&printer, parent);
     printer.setDocName(fileName);
     PreviewReading::describe(&dialog, sheet);
-    // The preview lays the sheet out again for every paper or printer chosen in it.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&sheet](QPrinter *target) { Print::printSheet(sheet, *target); });
+    // The preview lays the sheet out again for every paper or printer chosen in it, and its
+    // Print button prints through the print dialog, as Print does.
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [this, &dialog, &sheet](QPrinter *target) { printOn(&dialog, sheet, *target); });
     dialog.exec();
 }
 

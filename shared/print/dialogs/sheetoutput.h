@@ -5,6 +5,7 @@
 #include <QString>
 
 class MessageBoxService;
+class QPrinter;
 class QWidget;
 
 // Where a window sends a sheet: the print dialog, the print preview, or a PDF file chosen in a
@@ -29,6 +30,10 @@ public:
     void saveAsPdf(QWidget *parent, const Print::Sheet &sheet) override;
 
 private:
+    // Prints on the printer as the print dialog left it, and tells what went wrong; a test
+    // file chosen to print to is never written over.
+    void printOn(QWidget *parent, const Print::Sheet &sheet, QPrinter &printer);
+
     MessageBoxService *m_messages;
 };
 
