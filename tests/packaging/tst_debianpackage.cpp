@@ -10,6 +10,7 @@ class TestDebianPackage : public QObject
 private Q_SLOTS:
     void initTestCase();
     void lintianFindsNoError();
+    void programsAreHardened();
     void dependencies();
     void holdsTheSystemLayout();
     void unpackedRootPassesTheDesktopChecks();
@@ -66,6 +67,26 @@ void TestDebianPackage::lintianFindsNoError()
     }
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
     // Exit status 2 is lintian's own failure, not a finding.
+    QVERIFY2(run.exitCode != 2, qPrintable(run.output));
+}
+
+// The hardening lintian looks for in every Debian package's programs.
+void TestDebianPackage::programsAreHardened()
+{
+    if (!haveTool("lintian"))
+        QSKIP("Skipped: lintian is not installed (scripts/install-deps.sh installs it).");
+    const ToolRun run = runTool(
+        QStringLiteral("lintian"),
+        { QStringLiteral("--display-info"), QStringLiteral("--tags"),
+          QStringLiteral("hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro"),
+          m_package });
+    QVERIFY(run.finished);
+    QStringList found;
+    for (const QString &line : run.output.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("hardening-")))
+            found.append(line);
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     QVERIFY2(run.exitCode != 2, qPrintable(run.output));
 }
 

@@ -452,7 +452,8 @@ void TestResultsFile::newFileOpenToWhoMayMakeIt()
     const QByteArray folderName = QFile::encodeName(folder);
     const QString path = folder + "/r.csv";
     std::vector<gid_t> groupsBefore(size_t(qMax(::getgroups(0, nullptr), 0)));
-    ::getgroups(int(groupsBefore.size()), groupsBefore.data());
+    QCOMPARE(::getgroups(int(groupsBefore.size()), groupsBefore.data()),
+             int(groupsBefore.size()));
     if (classGroup) {
         if (::geteuid() != 0 || ::setgroups(1, &theClass) != 0)
             QSKIP("Only root can give the accounts a class to be in.");
