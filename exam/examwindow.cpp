@@ -8,6 +8,7 @@
 #include "examaccessibility.h"
 #include "examlook.h"
 #include "examreading.h"
+#include "examtexts.h"
 #include "handoffcommands.h"
 #include "helpservice.h"
 #include "keypreview.h"
@@ -434,6 +435,7 @@ void ExamWindow::showAttempt()
         if (a.hasTest()) {
             lblTotalQ->setText(QString::number(a.questionCount()));
             lblCapBar->setText(a.captionText());
+            lblCapBar->setKeptEnd(ExamTexts::captionBarEnd(a.userName()));
             lblCapBar->setAccessibleName(ExamReading::caption(a));
         }
         lblQuNum->setText(a.currentQuestion() == 0 ? QString()

@@ -27,9 +27,27 @@ QString ElidedLabel::oneLineText() const
     return oneLine.replace(lineBreak, QStringLiteral(" "));
 }
 
+void ElidedLabel::setKeptEnd(const QString &end)
+{
+    m_keptEnd = end;
+    update();
+}
+
 QString ElidedLabel::shownText() const
 {
-    return fontMetrics().elidedText(oneLineText(), m_elideMode, contentsRect().width());
+    const QString oneLine = oneLineText();
+    const int width = contentsRect().width();
+    const QFontMetrics metrics = fontMetrics();
+    if (!m_keptEnd.isEmpty() && oneLine.endsWith(m_keptEnd)
+        && metrics.horizontalAdvance(oneLine) > width) {
+        // What comes before the kept end gives way, as long as there is room for it and "…".
+        const int endWidth = metrics.horizontalAdvance(m_keptEnd);
+        const QString before = oneLine.chopped(m_keptEnd.size());
+        const QString cut = metrics.elidedText(before, m_elideMode, width - endWidth);
+        if (width > endWidth && cut.endsWith(QChar(0x2026)))
+            return cut + m_keptEnd;
+    }
+    return metrics.elidedText(oneLine, m_elideMode, width);
 }
 
 bool ElidedLabel::isElided() const

@@ -15,6 +15,10 @@ public:
     // Where the text is cut: at its end (the default) or, for a path, in its middle.
     void setElideMode(Qt::TextElideMode mode);
 
+    // An end of the text that stays whole when the text is cut (a caption's " - " and the
+    // candidate's name): what comes before it gives way instead, for as long as it fits.
+    void setKeptEnd(const QString &end);
+
     // The text as drawn: on one line, cut to the width of the contents rectangle.
     QString shownText() const;
     bool isElided() const;
@@ -30,4 +34,5 @@ private:
     QString oneLineText() const;
 
     Qt::TextElideMode m_elideMode = Qt::ElideRight;
+    QString m_keptEnd;
 };

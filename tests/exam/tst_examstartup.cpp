@@ -458,8 +458,10 @@ void TestExamStartUp::captionBarStopsBeforeItsButtons()
     if (cut >= 0)
         QCOMPARE(bar->isElided(), cut == 1);
     if (bar->isElided()) {
-        QVERIFY(shown.endsWith(QChar(0x2026)));
-        QVERIFY(drawn.startsWith(shown.chopped(1)));
+        // The title gives way; the candidate's name stays whole.
+        const QString end = QStringLiteral(" - ") + name;
+        QVERIFY2(shown.endsWith(QChar(0x2026) + end), qPrintable(shown));
+        QVERIFY2(drawn.startsWith(shown.chopped(end.size() + 1)), qPrintable(shown));
         QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(bar, &help);
         QTRY_COMPARE(QToolTip::text(), caption.trimmed());
