@@ -61,11 +61,13 @@ private:
 // Writes all of the file's data to its disk; false when the system says it could not.
 bool SyncFileToDisk(int handle);
 
-// Lets everybody who may make files in the folder write to the results file just made there:
-// the folder's group (the file takes that group when its maker is one of it), or everybody,
-// as the folder allows them, whatever the maker's umask keeps back. A class whose candidates sign in under accounts of their own finish into one
-// file in a folder their group may write to, and the first to finish makes it. Nothing is
-// changed for a file of another owner, and nothing is said when it cannot be changed.
+// Lets those who may make files in the folder write to the results file just made there:
+// the folder's group (the file takes that group when its maker is one of it), or everybody in
+// a folder everybody may write to and replace files in (not one with the sticky bit, as /tmp
+// has), whatever the maker's umask keeps back. A class whose candidates sign in under
+// accounts of their own finish into one file in a folder their group may write to, and the
+// first to finish makes it. Nothing is changed for a file of another owner, and nothing is
+// said when it cannot be changed.
 void ShareNewResultsFile(int handle, const QString &folder);
 
 // Opens the results file for reading and writing, making it when it is missing (and sharing

@@ -21,7 +21,10 @@ void ShareNewResultsFile(int handle, const QString &folder)
         || ((place.st_mode & S_IWGRP) && ::fchown(handle, uid_t(-1), place.st_gid) == 0);
     if ((place.st_mode & S_IWGRP) && folderGroup)
         mode |= S_IRGRP | S_IWGRP;
-    if (place.st_mode & S_IWOTH)
+    // Everybody's only in a folder where everybody may already replace the file. In one that
+    // lets each remove only their own files (the sticky bit, as /tmp has it), a file anybody
+    // may write would let any account on the machine change every candidate's row.
+    if ((place.st_mode & S_IWOTH) && !(place.st_mode & S_ISVTX))
         mode |= S_IROTH | S_IWOTH;
     if (mode != before)
         ::fchmod(handle, mode);

@@ -428,8 +428,11 @@ void TestResultsFile::newFileOpenToWhoMayMakeIt_data()
         << "init" << 02770 << false << 0664 << true << false;
     QTest::newRow("the class's folder without the set-group-ID bit")
         << "exam" << 0770 << false << 0664 << true << true;
+    QTest::newRow("everybody's folder") << "exam" << 0777 << false << 0666 << true << false;
+    // Where each account may remove only its own files, the file is not everybody's to
+    // rewrite; the two accounts here share root's group, which the folder's group may write.
     QTest::newRow("everybody's folder with the sticky bit")
-        << "exam" << 01777 << false << 0666 << true << false;
+        << "exam" << 01777 << false << 0664 << true << false;
     QTest::newRow("the maker's own folder") << "exam" << 0755 << true << 0644 << false << false;
 }
 
@@ -452,8 +455,7 @@ void TestResultsFile::newFileOpenToWhoMayMakeIt()
     const QByteArray folderName = QFile::encodeName(folder);
     const QString path = folder + "/r.csv";
     std::vector<gid_t> groupsBefore(size_t(qMax(::getgroups(0, nullptr), 0)));
-    QCOMPARE(::getgroups(int(groupsBefore.size()), groupsBefore.data()),
-             int(groupsBefore.size()));
+    QCOMPARE(::getgroups(int(groupsBefore.size()), groupsBefore.data()), int(groupsBefore.size()));
     if (classGroup) {
         if (::geteuid() != 0 || ::setgroups(1, &theClass) != 0)
             QSKIP("Only root can give the accounts a class to be in.");
