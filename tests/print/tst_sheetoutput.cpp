@@ -72,6 +72,27 @@ Print::Sheet answeredSheet(Print::SheetKind kind, const QString &title, const QS
     return sheet;
 }
 
+// Prints sheet through the print dialog that output's Print opens, or through the one the
+// Print button of its preview opens (the preview closes once the pages are printed).
+void printThrough(DialogSheetOutput &output, QWidget *parent, const Print::Sheet &sheet,
+                  bool fromPreview)
+{
+    if (!fromPreview) {
+        output.print(parent, sheet);
+        return;
+    }
+    WhenModalShows<QPrintPreviewDialog> preview([&](QPrintPreviewDialog *dialog) {
+        const QList<QAction *> actions = dialog->findChildren<QAction *>();
+        const auto print = std::find_if(actions.cbegin(), actions.cend(), [](QAction *a) {
+            return a->text() == QLatin1String("Print");
+        });
+        QVERIFY(print != actions.cend());
+        (*print)->trigger();
+    });
+    output.preview(parent, sheet);
+    QVERIFY(preview.answered());
+}
+
 } // namespace
 
 void TestSheetOutput::previewCaptionKeepsTheTitle_data()
@@ -271,22 +292,9 @@ void TestSheetOutput::printingToAFileNeverReplacesATest()
         dialog->printer()->setOutputFileName(path);
         dialog->done(QDialog::Accepted);
     });
-    if (fromPreview) {
-        // The preview's Print button opens the print dialog; the preview closes once the
-        // pages are printed.
-        WhenModalShows<QPrintPreviewDialog> preview([&](QPrintPreviewDialog *dialog) {
-            const QList<QAction *> actions = dialog->findChildren<QAction *>();
-            const auto print = std::find_if(actions.cbegin(), actions.cend(), [](QAction *a) {
-                return a->text() == QLatin1String("Print");
-            });
-            QVERIFY(print != actions.cend());
-            (*print)->trigger();
-        });
-        output.preview(&parent, sheet);
-        QVERIFY(preview.answered());
-    } else {
-        output.print(&parent, sheet);
-    }
+    printThrough(output, &parent, sheet, fromPreview);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(answer.answered());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray after = file.readAll();
@@ -542,20 +550,9 @@ void TestSheetOutput::pagesChosenInTheDialog()
         first->setValue(from);
         dialog->accept(); // its Print button
     });
-    if (fromPreview) {
-        WhenModalShows<QPrintPreviewDialog> preview([&](QPrintPreviewDialog *dialog) {
-            const QList<QAction *> actions = dialog->findChildren<QAction *>();
-            const auto print = std::find_if(actions.cbegin(), actions.cend(), [](QAction *a) {
-                return a->text() == QLatin1String("Print");
-            });
-            QVERIFY(print != actions.cend());
-            (*print)->trigger();
-        });
-        output.preview(&parent, sheet);
-        QVERIFY(preview.answered());
-    } else {
-        output.print(&parent, sheet);
-    }
+    printThrough(output, &parent, sheet, fromPreview);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(print.answered());
     if (printed.startsWith(QLatin1String("Page"))) {
         QVERIFY(messages.messages().isEmpty());
