@@ -73,6 +73,9 @@ void TestDebianPackage::lintianFindsNoError()
 // The hardening lintian looks for in every Debian package's programs.
 void TestDebianPackage::programsAreHardened()
 {
+#ifndef QUIZZANO_HARDENED
+    QSKIP("Skipped: a sanitizer or fuzzing build, which checks more than the hardening does.");
+#endif
     if (!haveTool("lintian"))
         QSKIP("Skipped: lintian is not installed (scripts/install-deps.sh installs it).");
     const ToolRun run = runTool(
