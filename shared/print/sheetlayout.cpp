@@ -419,7 +419,9 @@ bool writePdf(const Sheet &sheet, const QString &path, QPageSize::PageSizeId pap
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(sheetPageLayout(paper));
-        writer.setTitle(sheet.title);
+        // As a printer's queue names it: a viewer tells the key and each candidate's results
+        // apart by it.
+        writer.setTitle(documentName(sheet));
         writer.setCreator(QStringLiteral("Quizzano"));
         if (!printSheet(sheet, writer, error)) {
             file.cancelWriting();

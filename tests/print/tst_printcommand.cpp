@@ -195,6 +195,7 @@ void TestPrintCommand::questionSheet()
           BoxMark + " b. Budapest", BoxMark + " c. Madrid", BoxMark + " d.", "Page 1 of 1" });
     QVERIFY2(missing.isEmpty(), qPrintable(missing + "\n" + text));
     QCOMPARE(text.count(BoxMark), 7);
+    QCOMPARE(PdfText::info(pdf, QStringLiteral("Title")), QStringLiteral("Capitals of Europe"));
     for (const char *absent : { "point", "37", "23", "41", "Zebra" })
         QVERIFY2(!text.contains(absent, Qt::CaseInsensitive), qPrintable(absent));
     QVERIFY(!contents(pdf).contains("Zebra9"));
@@ -218,6 +219,9 @@ void TestPrintCommand::answerKey()
           BoxMark + " d. 0 points", "Greatest possible points: 82", "Page 1 of 1" });
     QVERIFY2(missing.isEmpty(), qPrintable(missing + "\n" + text));
     QCOMPARE(text.count(KeyMark), 3 + 1); // the three answers and the legend
+    // A viewer tells the key from the question sheet by its title.
+    QCOMPARE(PdfText::info(pdf, QStringLiteral("Title")),
+             QStringLiteral("Capitals of Europe \u2013 Answer key"));
     QVERIFY(!text.contains("Zebra"));
     QVERIFY(!contents(pdf).contains("Zebra9"));
 }
