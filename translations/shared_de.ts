@@ -642,6 +642,10 @@
         <source>it was replaced by another file again and again while waiting to be written</source>
         <translation>die Datei wurde während des Wartens immer wieder durch eine andere ersetzt</translation>
     </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>ResultsReport</name>

@@ -642,6 +642,10 @@
         <source>it was replaced by another file again and again while waiting to be written</source>
         <translation>il a été remplacé sans cesse par un autre fichier pendant l&apos;attente de l&apos;écriture</translation>
     </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>ResultsReport</name>

@@ -40,6 +40,8 @@ QString ResultsFileOpenProblem(const QFile &file)
             .arg(QDir::toNativeSeparators(folder.filePath()));
     if (!info.exists())
         return Texts::tr("it cannot be created there: %1").arg(file.errorString());
+    if (!info.isFile() && !info.isDir())
+        return Texts::tr("it is not a plain file");
     return file.errorString();
 }
 
@@ -54,8 +56,13 @@ bool OpenResultsFileForAppending(QFile &file)
     // (the first time it may not have been there yet) is refused.
     int refusals = 0;
     for (int pause = 0; pause < 400; ++pause) {
-        if (file.open(mode | QIODevice::ExistingOnly))
-            return true;
+        if (file.open(mode | QIODevice::ExistingOnly)) {
+            // Rows written into a named pipe or a device would go to whoever reads it.
+            if (QFileInfo(path).isFile())
+                return true;
+            file.close();
+            return false;
+        }
         if (!QFileInfo::exists(path)) {
             refusals = 0;
             if (file.open(mode | QIODevice::NewOnly)) {

@@ -333,6 +333,9 @@ void TestResultsFile::failures_data()
                                     << "ermission denied";
     QTest::newRow("a folder by the name") << "dir"
                                           << "";
+    // Rows written into a pipe go to whoever reads it, or nowhere.
+    QTest::newRow("a named pipe by the name") << "pipe"
+                                              << "it is not a plain file";
 }
 
 void TestResultsFile::failures()
@@ -353,6 +356,12 @@ void TestResultsFile::failures()
         path = dir.filePath("gone/r.csv");
     } else if (failure == "dir") {
         QVERIFY(QDir().mkdir(path));
+    } else if (failure == "pipe") {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+#else
+        QSKIP("Named pipes in a folder are a Unix matter.");
+#endif
     } else if (failure == "folder") {
         QVERIFY(QFile::setPermissions(
             folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
@@ -364,7 +373,7 @@ void TestResultsFile::failures()
     bool appended;
     {
         Fixture::Unprivileged nobody;
-        if (failure != "missing" && failure != "dir" && !nobody.effective())
+        if (failure != "missing" && failure != "dir" && failure != "pipe" && !nobody.effective())
             QSKIP("Permissions do not stop root here, and it could not become another user.");
         appended = ResultsFile(path).append(helperRow(4, 1), &error);
     }
@@ -376,7 +385,8 @@ void TestResultsFile::failures()
         QCOMPARE(Fixture::contents(path), before);
     // Nothing is left behind in the folder.
     QCOMPARE(entries(folder),
-             failure == "file" || failure == "dir" ? QStringList{ "r.csv" } : QStringList());
+             failure == "file" || failure == "dir" || failure == "pipe" ? QStringList{ "r.csv" }
+                                                                        : QStringList());
 }
 
 void TestResultsFile::readOnlyFolderWritableFile()
