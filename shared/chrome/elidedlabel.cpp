@@ -29,6 +29,8 @@ QString ElidedLabel::oneLineText() const
 
 void ElidedLabel::setKeptEnd(const QString &end)
 {
+    if (end == m_keptEnd)
+        return;
     m_keptEnd = end;
     update();
 }

@@ -71,14 +71,15 @@ Result write(const Quiz &quiz, Format format)
         break;
     case Format::Aiken: {
         result.bytes = Aiken::write(quiz, &result.report, &result.written);
-        const bool oneRightAnswer
-            = std::any_of(quiz.questions.cbegin(), quiz.questions.cend(), [](const Question &q) {
-                  return Aiken::answersWithPositivePoints(q) == 1;
-              });
-        if (result.bytes.isEmpty() && !oneRightAnswer)
+        if (!result.bytes.isEmpty())
+            break;
+        // Why nothing was written: Aiken's own limit, or what else it needs of such a question.
+        if (std::none_of(quiz.questions.cbegin(), quiz.questions.cend(), [](const Question &q) {
+                return Aiken::answersWithPositivePoints(q) == 1;
+            }))
             result.error = Wording::tr("no question has exactly one answer with positive "
                                        "points, which is all Aiken holds");
-        else if (result.bytes.isEmpty())
+        else
             result.error = Wording::tr("no question with exactly one answer with positive points "
                                        "can be written: Aiken needs text in the question and in "
                                        "two answers or more, the right one among them");
